@@ -1,0 +1,120 @@
+// Controls of a window: the description row (twips, as stored) and the live control (pixels).
+#pragma once
+
+#include "forms/colour.h"
+#include "forms/events.h"
+#include "forms/font.h"
+
+#include <QImage>
+#include <QPoint>
+#include <memory>
+#include <string>
+
+namespace forms {
+
+class MediaPlayer;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    PictureBox,
+    CommandButton,
+    OptionButton,
+    Shape,
+    Line,
+    MediaPlayer, // the hosted media-player control
+    CommonDialog // invisible at run time; present so descriptions stay complete
+};
+
+// Windowed controls lie in front of lightweight ones (labels, shapes, lines) and take focus.
+bool isWindowed(ControlKind kind);
+
+enum class Alignment { Left = 0, Right = 1, Centre = 2 };
+enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+
+// Pointer shapes: the default arrow, the cross, or a custom pointer image with its hot spot.
+enum class Pointer { Default = 0, Arrow = 1, Cross = 2, Custom = 99 };
+
+struct CustomPointer {
+    QImage image;
+    QPoint hotSpot;
+};
+
+// One row of a window description. Places and sizes are twips; the rest as the designer set it.
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    std::string name;
+    int index = -1; // -1: not an element of a control array
+    int left = 0, top = 0, width = 0, height = 0;
+    // Line controls: end points in twips.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string caption; // caption of labels and buttons, text of text boxes
+    bool visible = true;
+    bool enabled = true;
+    Colour foreColour = system_colour::windowText;
+    Colour backColour = system_colour::buttonFace;
+    bool transparent = false; // BackStyle 0: no background (labels, shapes)
+    FontSpec font;
+    Alignment alignment = Alignment::Left;
+    bool multiLine = false;
+    bool wordWrap = true;
+    bool border = false;   // fixed single border (text and picture boxes)
+    bool graphical = false; // graphical style of command and option buttons
+    int tabIndex = -1;     // focus order; -1 takes no focus
+    // Shapes and lines.
+    ShapeKind shape = ShapeKind::Rectangle;
+    Colour borderColour = system_colour::windowText;
+    int borderWidth = 1;
+    int borderStyle = 1; // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
+    int fillStyle = 1;   // as the window's FillStyle
+    Colour fillColour = 0;
+};
+
+// A live control: the description's values at run time, places in (possibly fractional) pixels.
+class Control {
+public:
+    explicit Control(const ControlSpec& spec);
+    ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind kind;
+    std::string name;
+    int index;
+    float left, top, width, height;
+    float x1, y1, x2, y2;
+    std::string caption; // caption of labels and buttons, text of text boxes
+    bool visible;
+    bool enabled;
+    Colour foreColour;
+    Colour backColour;
+    bool transparent;
+    FontSpec font;
+    Alignment alignment;
+    bool multiLine;
+    bool wordWrap;
+    bool border;
+    bool graphical;
+    int tabIndex;
+    ShapeKind shape;
+    Colour borderColour;
+    int borderWidth;
+    int borderStyle;
+    int fillStyle;
+    Colour fillColour;
+    bool value = false; // option button: selected
+    QImage picture;     // picture boxes
+    Pointer pointer = Pointer::Default;
+    CustomPointer customPointer;
+    std::unique_ptr<MediaPlayer> player; // set for media-player controls
+
+    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    Handler onClick, onDblClick, onGotFocus, onLostFocus;
+
+    bool windowed() const { return isWindowed(kind); }
+    // Whether the pixel (x, y) of the window lies on this control (lines and shapes never do:
+    // they receive no mouse events).
+    bool covers(float x, float y) const;
+};
+
+} // namespace forms

@@ -1,0 +1,305 @@
+#include "forms/form.h"
+
+#include "forms/media_player.h"
+#include "forms/units.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace forms {
+
+Form::Form(Services& services, const FormSpec& spec, std::span<const ControlSpec> controls,
+           std::span<const TimerSpec> timers, std::span<const MenuSpec> menus)
+    : caption(spec.caption), width(static_cast<float>(spec.width)),
+      height(static_cast<float>(spec.height)), icon(spec.icon), border(spec.border),
+      minButton(spec.minButton), maxButton(spec.maxButton), centred(spec.centred),
+      services_(services),
+      surface_(pixelOf(spec.width / 15.0), pixelOf(spec.height / 15.0), spec.backColour)
+{
+    surface_.foreColour = spec.foreColour;
+    surface_.fillColour = spec.fillColour;
+    surface_.fillStyle = spec.fillStyle;
+    surface_.drawWidth = spec.drawWidth;
+    surface_.drawStyle = spec.drawStyle;
+    surface_.autoRedraw = spec.autoRedraw;
+    for (const ControlSpec& row : controls) {
+        auto control = std::make_unique<Control>(row);
+        if (row.kind == ControlKind::MediaPlayer && services_.makeMediaPlayer)
+            control->player = services_.makeMediaPlayer();
+        controls_.push_back(std::move(control));
+    }
+    for (const TimerSpec& row : timers)
+        timers_.push_back(std::make_unique<Timer>(row.name, row.index, row.interval, row.enabled));
+    for (const MenuSpec& row : menus) menus_.push_back(std::make_unique<MenuItem>(row));
+}
+
+Form::~Form() = default;
+
+Control& Form::control(const std::string& name, int index)
+{
+    for (const auto& c : controls_)
+        if (c->name == name && c->index == index) return *c;
+    throw std::out_of_range("no control " + name + "(" + std::to_string(index) + ")");
+}
+
+bool Form::hasControl(const std::string& name, int index) const
+{
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [&](const auto& c) { return c->name == name && c->index == index; });
+}
+
+Timer& Form::timer(const std::string& name, int index)
+{
+    for (const auto& t : timers_)
+        if (t->name() == name && t->index() == index) return *t;
+    throw std::out_of_range("no timer " + name + "(" + std::to_string(index) + ")");
+}
+
+MenuItem& Form::menu(const std::string& name, int index)
+{
+    for (const auto& m : menus_)
+        if (MenuItem* found = m->find(name, index)) return *found;
+    throw std::out_of_range("no menu " + name + "(" + std::to_string(index) + ")");
+}
+
+void Form::setFocus(Control& control)
+{
+    if (focus_ == &control) return;
+    Control* previous = focus_;
+    focus_ = &control;
+    if (previous && previous->onLostFocus) previous->onLostFocus();
+    if (control.kind == ControlKind::OptionButton) selectOption(control);
+    if (control.onGotFocus) control.onGotFocus();
+    scheduleTimers();
+}
+
+void Form::selectOption(Control& option)
+{
+    if (option.value) return;
+    for (const auto& c : controls_)
+        if (c->kind == ControlKind::OptionButton) c->value = false;
+    option.value = true;
+    if (option.onClick) option.onClick();
+    scheduleTimers();
+}
+
+void Form::popupMenu(MenuItem& menu)
+{
+    if (!services_.popupMenu) return;
+    MenuItem* chosen = services_.popupMenu->popup(*this, menu, lastPointer_);
+    if (chosen && chosen->enabled && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
+    scheduleTimers();
+}
+
+void Form::unload()
+{
+    if (unloaded_) return;
+    unloaded_ = true;
+    for (auto& t : timers_) t->setEnabled(false);
+    for (auto& c : controls_)
+        if (c->player) c->player->setFileName("");
+    if (onUnload) onUnload();
+}
+
+void Form::load()
+{
+    if (onLoad) onLoad();
+    Control* first = nullptr;
+    for (const auto& c : controls_) {
+        if (c->tabIndex < 0 || !c->visible || !c->enabled || !c->windowed()) continue;
+        if (!first || c->tabIndex < first->tabIndex) first = c.get();
+    }
+    if (first) setFocus(*first);
+    scheduleTimers();
+}
+
+bool Form::shows(const Control& c)
+{
+    return c.visible || (c.player && c.player->showsPicture());
+}
+
+Control* Form::hit(float x, float y) const
+{
+    // Windowed controls lie in front of lightweight ones; within each group the earlier control
+    // in the description lies in front. Disabled controls let the window have the mouse.
+    for (bool windowed : {true, false})
+        for (const auto& c : controls_)
+            if (c->windowed() == windowed && shows(*c) && c->enabled && c->covers(x, y))
+                return c.get();
+    return nullptr;
+}
+
+MouseEvent Form::eventFor(const Control* target, int button, int shift, float x, float y) const
+{
+    if (!target) return {button, shift, x, y};
+    return {button, shift, (x - target->left) * twipsPerPixel, (y - target->top) * twipsPerPixel};
+}
+
+void Form::dispatchMouse(Control* target, MouseHandler Control::*member, MouseHandler Form::*own,
+                         const MouseEvent& event)
+{
+    const MouseHandler& handler = target ? target->*member : this->*own;
+    if (handler) handler(event);
+    scheduleTimers();
+}
+
+void Form::pointerPress(int button, int shift, float x, float y, bool doubleClick)
+{
+    lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
+    Control* target = heldButtons_ ? capture_ : hit(x, y);
+    if (!heldButtons_) {
+        capture_ = target;
+        captureIsForm_ = target == nullptr;
+    }
+    heldButtons_ |= button;
+    pressWasDouble_ = doubleClick;
+    if (target && target->windowed() && target->kind != ControlKind::MediaPlayer &&
+        target->kind != ControlKind::CommonDialog)
+        setFocus(*target);
+    if (doubleClick) {
+        // The second press of a double click raises DblClick in place of MouseDown.
+        const Handler& handler = target ? target->onDblClick : onDblClick;
+        if (handler) handler();
+        scheduleTimers();
+        return;
+    }
+    dispatchMouse(target, &Control::onMouseDown, &Form::onMouseDown,
+                  eventFor(target, button, shift, x, y));
+}
+
+void Form::pointerMove(int buttons, int shift, float x, float y)
+{
+    lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
+    Control* target = heldButtons_ ? capture_ : hit(x, y);
+    dispatchMouse(target, &Control::onMouseMove, &Form::onMouseMove,
+                  eventFor(target, buttons, shift, x, y));
+}
+
+void Form::pointerRelease(int button, int shift, float x, float y)
+{
+    lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
+    if (!(heldButtons_ & button)) return; // a release without its press (e.g. after a menu)
+    Control* target = capture_;
+    heldButtons_ &= ~button;
+    const bool wasDouble = pressWasDouble_;
+    if (!heldButtons_) {
+        capture_ = nullptr;
+        pressWasDouble_ = false;
+    }
+    dispatchMouse(target, &Control::onMouseUp, &Form::onMouseUp,
+                  eventFor(target, button, shift, x, y));
+    if (wasDouble || unloaded_) return;
+    // Click follows the release of a press on the same receiver; buttons only when the release
+    // is over them, and only for the left button.
+    if (!target) {
+        if (captureIsForm_ && onClick) onClick();
+    } else if (target->kind == ControlKind::CommandButton) {
+        if (button == LeftButton && target->enabled && target->covers(x, y) && target->onClick)
+            target->onClick();
+    } else if (target->kind == ControlKind::OptionButton) {
+        if (button == LeftButton && target->covers(x, y)) selectOption(*target);
+    } else if (target->onClick && target->covers(x, y)) {
+        target->onClick();
+    }
+    scheduleTimers();
+}
+
+void Form::resizeTo(float widthTwips, float heightTwips)
+{
+    width = widthTwips;
+    height = heightTwips;
+    surface_.resize(pixelOf(scaleWidth()), pixelOf(scaleHeight()));
+    if (onResize) onResize();
+    scheduleTimers();
+}
+
+bool Form::shortcut(const std::string& keys)
+{
+    for (const auto& root : menus_) {
+        std::vector<MenuItem*> pending{root.get()};
+        while (!pending.empty()) {
+            MenuItem* item = pending.back();
+            pending.pop_back();
+            if (!item->enabled) continue;
+            if (item->shortcut == keys && item->onClick) {
+                item->onClick();
+                scheduleTimers();
+                return true;
+            }
+            for (const auto& child : item->children()) pending.push_back(child.get());
+        }
+    }
+    return false;
+}
+
+void Form::setNow(std::int64_t now)
+{
+    scheduleTimers();
+    now_ = std::max(now_, now);
+}
+
+void Form::scheduleTimers()
+{
+    for (auto& t : timers_) {
+        if (!t->restart_) continue;
+        t->restart_ = false;
+        t->due_ = now_ + t->interval_;
+    }
+}
+
+void Form::fire(Timer& timer)
+{
+    if (timer.onTimer) timer.onTimer();
+    // A handler that restarted its own timer already scheduled it from now.
+    if (!timer.restart_) timer.due_ = now_ + timer.interval_;
+    scheduleTimers();
+}
+
+std::int64_t Form::nextDue()
+{
+    scheduleTimers();
+    std::int64_t best = -1;
+    for (const auto& t : timers_)
+        if (t->enabled_ && t->interval_ > 0 && (best < 0 || t->due_ < best)) best = t->due_;
+    return best;
+}
+
+void Form::advanceTo(std::int64_t t)
+{
+    while (!unloaded_) {
+        const std::int64_t due = nextDue();
+        if (due < 0 || due > t) break;
+        now_ = std::max(now_, due);
+        for (auto& timer : timers_)
+            if (timer->enabled_ && timer->interval_ > 0 && timer->due_ == due && !unloaded_) {
+                fire(*timer);
+                break; // one tick at a time, then look again: a tick can change the others
+            }
+    }
+    now_ = std::max(now_, t);
+}
+
+void Form::runDueTimers(std::int64_t now)
+{
+    setNow(now);
+    for (auto& timer : timers_)
+        if (!unloaded_ && timer->enabled_ && timer->interval_ > 0 && timer->due_ <= now_) fire(*timer);
+}
+
+const CustomPointer* Form::pointerImageAt(float x, float y) const
+{
+    const Control* c = hit(x, y);
+    if (c && c->pointer == Pointer::Custom) return &c->customPointer;
+    if (!c && pointer == Pointer::Custom) return &customPointer;
+    return nullptr;
+}
+
+Pointer Form::pointerAt(float x, float y) const
+{
+    const Control* c = heldButtons_ ? capture_ : hit(x, y);
+    if (c && c->pointer != Pointer::Default) return c->pointer;
+    return pointer;
+}
+
+} // namespace forms

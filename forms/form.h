@@ -1,0 +1,148 @@
+// A window of the courseware: its controls, menus, timers and drawing surface, built from a
+// description, with the mouse, focus and timer rules of the original toolkit.
+#pragma once
+
+#include "forms/control.h"
+#include "forms/menu.h"
+#include "forms/services.h"
+#include "forms/surface.h"
+#include "forms/timer.h"
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2 };
+
+struct FormSpec {
+    std::string name;
+    std::string caption;
+    int width = 0, height = 0; // twips: the window's drawable area in this host
+    Colour backColour = system_colour::buttonFace;
+    Colour foreColour = system_colour::windowText;
+    Colour fillColour = 0;
+    int fillStyle = 1;
+    int drawWidth = 1;
+    int drawStyle = 0;
+    bool autoRedraw = false;
+    FontSpec font;
+    BorderStyle border = BorderStyle::Sizable;
+    bool minButton = true;
+    bool maxButton = true;
+    bool centred = true;
+    QImage icon;
+};
+
+struct TimerSpec {
+    std::string name;
+    int index = -1;
+    int interval = 0; // milliseconds; 0 never ticks
+    bool enabled = true;
+};
+
+class Form {
+public:
+    Form(Services& services, const FormSpec& spec, std::span<const ControlSpec> controls,
+         std::span<const TimerSpec> timers = {}, std::span<const MenuSpec> menus = {});
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // --- what handlers use ---
+    Control& control(const std::string& name, int index = -1);
+    Timer& timer(const std::string& name, int index = -1);
+    MenuItem& menu(const std::string& name, int index = -1);
+    bool hasControl(const std::string& name, int index = -1) const;
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    Services& services() { return services_; }
+
+    std::string caption;
+    float width, height; // twips
+    Pointer pointer = Pointer::Default;
+    CustomPointer customPointer;
+    QImage icon;
+    BorderStyle border;
+    bool minButton, maxButton, centred;
+
+    float scaleWidth() const { return width / 15.0f; }
+    float scaleHeight() const { return height / 15.0f; }
+    // Gives a control the focus at once, raising LostFocus and GotFocus; an option button that
+    // takes the focus becomes selected.
+    void setFocus(Control& control);
+    Control* focused() const { return focus_; }
+    // Selects an option button, clearing the others, and raises its Click if it was not selected.
+    void selectOption(Control& option);
+    // Opens a menu as a pop-up at the pointer and runs the chosen item's Click.
+    void popupMenu(MenuItem& menu);
+    // Unloads the window: its Unload handler runs and the host closes it.
+    void unload();
+    bool unloaded() const { return unloaded_; }
+
+    // Handlers of the window's own events.
+    Handler onLoad, onResize, onUnload, onClick, onDblClick;
+    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+
+    // --- what the host (and the test harness) feeds in ---
+    // Runs Load, then gives the focus to the first control in tab order.
+    void load();
+    void pointerPress(int button, int shift, float x, float y, bool doubleClick = false);
+    void pointerMove(int buttons, int shift, float x, float y);
+    void pointerRelease(int button, int shift, float x, float y);
+    // The user resized the window (twips); raises Resize.
+    void resizeTo(float widthTwips, float heightTwips);
+    // Runs the Click of the enabled menu item with this shortcut; false when there is none.
+    bool shortcut(const std::string& keys);
+
+    // Timers. Time is in milliseconds on the host's clock (virtual in tests).
+    std::int64_t now() const { return now_; }
+    // Sets the time at which the next events happen (the host's real time).
+    void setNow(std::int64_t now);
+    // Runs every tick due up to time t in order, each at its own due time (virtual clock).
+    void advanceTo(std::int64_t t);
+    // Runs each timer due by now once; the next tick comes a full interval after now, so late
+    // ticks do not queue up (real clock).
+    void runDueTimers(std::int64_t now);
+    // The earliest due time of an enabled timer, or -1 when none is running.
+    std::int64_t nextDue();
+
+    // The window as it shows: persistent image, lightweight controls, screen layer, windowed
+    // controls (each group back to front).
+    QImage render() const;
+    // The pointer shape shown over a window pixel.
+    const CustomPointer* pointerImageAt(float x, float y) const;
+    Pointer pointerAt(float x, float y) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
+    QPoint lastPointer() const { return lastPointer_; }
+
+private:
+    static bool shows(const Control& c);
+    Control* hit(float x, float y) const;
+    void scheduleTimers();
+    void fire(Timer& timer);
+    MouseEvent eventFor(const Control* target, int button, int shift, float x, float y) const;
+    void dispatchMouse(Control* target, MouseHandler Control::*member, MouseHandler Form::*own,
+                       const MouseEvent& event);
+
+    Services& services_;
+    Surface surface_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<MenuItem>> menus_;
+    Control* focus_ = nullptr;
+    Control* capture_ = nullptr;
+    bool captureIsForm_ = false;
+    int heldButtons_ = 0;
+    bool pressWasDouble_ = false;
+    bool unloaded_ = false;
+    QPoint lastPointer_;
+    std::int64_t now_ = 0;
+};
+
+} // namespace forms

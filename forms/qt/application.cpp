@@ -1,0 +1,95 @@
+#include "forms/qt/application.h"
+
+#include "forms/qt/form_window.h"
+#include "forms/qt/qt_media_player.h"
+#include "forms/qt/qt_services.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <map>
+
+namespace forms::qt {
+
+namespace {
+
+// The program's windows, each owning its form.
+struct OpenWindow {
+    std::unique_ptr<Form> form;
+    std::unique_ptr<FormWindow> window;
+};
+std::map<Form*, OpenWindow>& openWindows()
+{
+    static std::map<Form*, OpenWindow> windows;
+    return windows;
+}
+
+QWidget* windowOf(Form& form)
+{
+    const auto found = openWindows().find(&form);
+    return found == openWindows().end() ? nullptr : found->second.window.get();
+}
+
+void present(std::unique_ptr<Form> form)
+{
+    Form* key = form.get();
+    form->load();
+    auto window = std::make_unique<FormWindow>(*form);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    FormWindow* shown = window.get();
+    openWindows()[key] = OpenWindow{std::move(form), std::move(window)};
+    shown->sync();
+    if (key->centred) {
+        const QRect screen = shown->screen()->availableGeometry();
+        shown->move(screen.center() - shown->rect().center());
+    }
+    shown->show();
+}
+
+} // namespace
+
+void showForm(std::unique_ptr<Form> form) { present(std::move(form)); }
+
+int runApplication(int argc, char** argv, const ApplicationInfo& info, const FormFactory& makeMain)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QString::fromStdString(info.organisation));
+    QApplication::setApplicationName(QString::fromStdString(info.title));
+
+    // Standard buttons and dialogs speak the courseware's language.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    QtPopupMenuService popupMenu(windowOf);
+    QtMessageBoxService messageBox(windowOf, QString::fromStdString(info.title));
+    QtDialogService dialogs(windowOf);
+    QtProcessService processes;
+    QtSettingsService settings;
+    Services services{&popupMenu, &messageBox, &dialogs, &processes, &settings,
+                      [] { return std::make_unique<QtMediaPlayer>(); }};
+
+    present(makeMain(services));
+    // The start-up check of the smoke tests: report the shown window, then end.
+    if (qEnvironmentVariableIsSet("COURSEWARE_STARTUP_CHECK")) {
+        QTimer::singleShot(200, [] {
+            for (const auto& [form, open] : openWindows())
+                if (open.window->isVisible())
+                    std::printf("shown: %s\n", form->caption.c_str());
+            std::fflush(stdout);
+            QApplication::quit();
+        });
+    }
+    const int result = QApplication::exec();
+    openWindows().clear();
+    return result;
+}
+
+} // namespace forms::qt

@@ -1,0 +1,26 @@
+// Starting a program: the Qt application, its services and its start-up window.
+#pragma once
+
+#include "forms/form.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace forms::qt {
+
+struct ApplicationInfo {
+    std::string title; // shown by message boxes without a title of their own
+    std::string organisation = "Courseware";
+};
+
+using FormFactory = std::function<std::unique_ptr<Form>(Services&)>;
+
+// Creates the application, loads the start-up form, shows it centred and runs until the last
+// window is closed. Further windows are shown with showForm.
+int runApplication(int argc, char** argv, const ApplicationInfo& info, const FormFactory& makeMain);
+
+// Shows another window of the running program (modeless); it lives until it is unloaded.
+void showForm(std::unique_ptr<Form> form);
+
+} // namespace forms::qt

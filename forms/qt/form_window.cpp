@@ -1,0 +1,210 @@
+#include "forms/qt/form_window.h"
+
+#include "forms/qt/qt_media_player.h"
+#include "forms/units.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QVideoWidget>
+
+namespace forms::qt {
+
+namespace {
+
+int buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return 0;
+    }
+}
+
+int buttonsOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? LeftButton : 0) |
+           (buttons & Qt::RightButton ? RightButton : 0) |
+           (buttons & Qt::MiddleButton ? MiddleButton : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QCursor cursorOf(Pointer pointer, const CustomPointer* image)
+{
+    if (pointer == Pointer::Custom && image && !image->image.isNull())
+        return QCursor(QPixmap::fromImage(image->image), image->hotSpot.x(), image->hotSpot.y());
+    if (pointer == Pointer::Cross) return QCursor(Qt::CrossCursor);
+    return QCursor(Qt::ArrowCursor);
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    if (!form.icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(form.icon)));
+    clock_.start();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &FormWindow::onTimer);
+
+    for (const auto& control : form.controls()) {
+        auto* player = dynamic_cast<QtMediaPlayer*>(control->player.get());
+        if (!player) continue;
+        auto* video = new QVideoWidget(this);
+        video->setAttribute(Qt::WA_TransparentForMouseEvents);
+        video->hide();
+        player->setVideoOutput(video);
+        videos_[control.get()] = video;
+        connect(player, &QtMediaPlayer::pictureChanged, this, &FormWindow::sync);
+    }
+    const QSize size(pixelOf(form.scaleWidth()), pixelOf(form.scaleHeight()));
+    resize(size);
+    if (form.border != BorderStyle::Sizable) setFixedSize(size);
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::sync()
+{
+    if (syncing_) return;
+    syncing_ = true;
+    if (form_.unloaded()) {
+        timer_.stop();
+        syncing_ = false;
+        close();
+        return;
+    }
+    setWindowTitle(QString::fromStdString(form_.caption));
+    const QSize size(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
+    if (size != this->size()) {
+        if (form_.border != BorderStyle::Sizable)
+            setFixedSize(size);
+        else
+            resize(size);
+    }
+    placeVideo();
+    updatePointer(mapFromGlobal(QCursor::pos()));
+    const std::int64_t due = form_.nextDue();
+    if (due < 0)
+        timer_.stop();
+    else
+        timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
+    update();
+    syncing_ = false;
+}
+
+void FormWindow::placeVideo()
+{
+    for (const auto& [control, video] : videos_) {
+        const bool shows = control->player && control->player->showsPicture();
+        video->setGeometry(pixelOf(control->left), pixelOf(control->top), pixelOf(control->width),
+                           pixelOf(control->height));
+        video->setVisible(shows);
+    }
+}
+
+void FormWindow::updatePointer(QPointF at)
+{
+    const Pointer pointer = form_.pointerAt(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    const CustomPointer* image =
+        pointer == Pointer::Custom
+            ? form_.pointerImageAt(static_cast<float>(at.x()), static_cast<float>(at.y()))
+            : nullptr;
+    if (pointer == Pointer::Custom && !image) image = &form_.customPointer;
+    setCursor(cursorOf(pointer, image));
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, form_.render());
+}
+
+void FormWindow::press(QMouseEvent* event, bool doubleClick)
+{
+    const int button = buttonOf(event->button());
+    if (!button) return;
+    form_.setNow(clock_.elapsed());
+    const QPointF at = event->position();
+    form_.pointerPress(button, shiftOf(event->modifiers()), static_cast<float>(at.x()),
+                       static_cast<float>(at.y()), doubleClick);
+    sync();
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) { press(event, false); }
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(event, true); }
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    form_.setNow(clock_.elapsed());
+    const QPointF at = event->position();
+    form_.pointerMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()),
+                      static_cast<float>(at.x()), static_cast<float>(at.y()));
+    sync();
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int button = buttonOf(event->button());
+    if (!button) return;
+    form_.setNow(clock_.elapsed());
+    const QPointF at = event->position();
+    form_.pointerRelease(button, shiftOf(event->modifiers()), static_cast<float>(at.x()),
+                         static_cast<float>(at.y()));
+    sync();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    form_.setNow(clock_.elapsed());
+    const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
+    if (form_.shortcut(keys.toStdString()))
+        sync();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (syncing_) return;
+    const QSize shown(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
+    if (event->size() == shown) return;
+    form_.setNow(clock_.elapsed());
+    form_.resizeTo(static_cast<float>(event->size().width() * twipsPerPixel),
+                   static_cast<float>(event->size().height() * twipsPerPixel));
+    sync();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    form_.unload();
+    timer_.stop();
+    event->accept();
+}
+
+void FormWindow::onTimer()
+{
+    form_.runDueTimers(clock_.elapsed());
+    sync();
+}
+
+} // namespace forms::qt

@@ -1,0 +1,125 @@
+#include "forms/qt/qt_services.h"
+
+#include "forms/form.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QWidget>
+#include <map>
+
+namespace forms::qt {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Builds the visible items of menu into target; remembers which action is which item.
+void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items)
+{
+    for (const auto& child : menu.children()) {
+        if (!child->visible) continue;
+        if (child->isSeparator()) {
+            target.addSeparator();
+            continue;
+        }
+        if (!child->children().empty()) {
+            QMenu* sub = target.addMenu(text(child->caption));
+            sub->setEnabled(child->enabled);
+            fill(*sub, *child, items);
+            continue;
+        }
+        QAction* action = target.addAction(text(child->caption));
+        action->setEnabled(child->enabled);
+        action->setCheckable(child->checked);
+        action->setChecked(child->checked);
+        if (!child->shortcut.empty()) action->setShortcut(QKeySequence(text(child->shortcut)));
+        items[action] = child.get();
+    }
+}
+
+} // namespace
+
+MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at)
+{
+    QWidget* window = windowOf_(form);
+    QMenu popup(window);
+    std::map<QAction*, MenuItem*> items;
+    fill(popup, menu, items);
+    const QPoint global = window ? window->mapToGlobal(at) : at;
+    QAction* chosen = popup.exec(global);
+    const auto found = items.find(chosen);
+    return found == items.end() ? nullptr : found->second;
+}
+
+MessageBoxResult QtMessageBoxService::show(Form& form, const std::string& message,
+                                           MessageBoxButtons buttons, const std::string& title)
+{
+    QMessageBox box(windowOf_(form));
+    box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
+    box.setText(text(message));
+    switch (buttons) {
+    case MessageBoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageBoxButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageBoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return MessageBoxResult::Cancel;
+    case QMessageBox::Yes: return MessageBoxResult::Yes;
+    case QMessageBox::No: return MessageBoxResult::No;
+    default: return MessageBoxResult::Ok;
+    }
+}
+
+QStringList nameFilters(const std::string& filter)
+{
+    QStringList result;
+    const QStringList parts = text(filter).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return result;
+}
+
+std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request)
+{
+    QFileDialog dialog(windowOf_(form), text(request.title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(nameFilters(request.filter));
+    if (!request.fileName.empty()) dialog.selectFile(text(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<Colour> QtDialogService::chooseColour(Form& form, Colour initial)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), windowOf_(form));
+    if (!chosen.isValid()) return std::nullopt;
+    return fromQColor(chosen);
+}
+
+bool QtProcessService::startDetached(const std::string& program)
+{
+    // The program is started directly, never through a shell.
+    return QProcess::startDetached(text(program), {});
+}
+
+std::optional<std::string> QtSettingsService::read(const std::string& key, const std::string& value)
+{
+    QSettings settings;
+    QString path = text(key);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QVariant stored = settings.value(path + QLatin1Char('/') + text(value));
+    if (!stored.isValid()) return std::nullopt;
+    return stored.toString().toStdString();
+}
+
+} // namespace forms::qt

@@ -1,0 +1,63 @@
+// The outside services on Qt: pop-up menus, message boxes, dialogs, processes and settings.
+#pragma once
+
+#include "forms/services.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace forms::qt {
+
+// The Qt window that shows a form, for placing menus and dialogs over it.
+using WindowOf = std::function<QWidget*(Form&)>;
+
+class QtPopupMenuService : public PopupMenuService {
+public:
+    explicit QtPopupMenuService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {}
+    MenuItem* popup(Form& form, MenuItem& menu, QPoint at) override;
+
+private:
+    WindowOf windowOf_;
+};
+
+class QtMessageBoxService : public MessageBoxService {
+public:
+    QtMessageBoxService(WindowOf windowOf, QString applicationTitle)
+        : windowOf_(std::move(windowOf)), applicationTitle_(std::move(applicationTitle))
+    {
+    }
+    MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
+                          const std::string& title) override;
+
+private:
+    WindowOf windowOf_;
+    QString applicationTitle_;
+};
+
+class QtDialogService : public DialogService {
+public:
+    explicit QtDialogService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {}
+    std::string openFile(Form& form, const OpenFileRequest& request) override;
+    std::optional<Colour> chooseColour(Form& form, Colour initial) override;
+
+private:
+    WindowOf windowOf_;
+};
+
+class QtProcessService : public ProcessService {
+public:
+    bool startDetached(const std::string& program) override;
+};
+
+// Stored values read from the program's settings store (an INI file of the organisation).
+class QtSettingsService : public SettingsService {
+public:
+    std::optional<std::string> read(const std::string& key, const std::string& value) override;
+};
+
+// The Qt names filter of a stored filter text "description|patterns|…".
+QStringList nameFilters(const std::string& filter);
+
+} // namespace forms::qt

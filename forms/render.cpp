@@ -1,0 +1,225 @@
+// Painting the window: the drawing layers and each kind of control.
+#include "forms/form.h"
+#include "forms/units.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace forms {
+
+namespace {
+
+QRect boundsOf(const Control& c)
+{
+    return QRect(pixelOf(c.left), pixelOf(c.top), pixelOf(c.width), pixelOf(c.height));
+}
+
+int textFlags(const Control& c)
+{
+    int flags = c.alignment == Alignment::Centre  ? Qt::AlignHCenter
+                : c.alignment == Alignment::Right ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+    if (c.wordWrap || c.multiLine) flags |= Qt::TextWrapAnywhere;
+    return flags;
+}
+
+// A sunken or raised 3D edge of the classic look.
+void edge(QPainter& p, QRect r, bool sunken)
+{
+    const QColor light = toQColor(system_colour::buttonHighlight);
+    const QColor dark = toQColor(system_colour::buttonShadow);
+    const QColor darkest = toQColor(0x80000015);
+    p.setPen(sunken ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+    p.setPen(sunken ? light : darkest);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (!sunken) {
+        p.setPen(dark);
+        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+        p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    }
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+void paintLabel(QPainter& p, const Control& c)
+{
+    const QRect r = boundsOf(c);
+    if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
+    if (c.border) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.setFont(toQFont(c.font));
+    p.setPen(toQColor(c.enabled ? c.foreColour : system_colour::grayText));
+    p.drawText(r, textFlags(c) | Qt::AlignTop, text(c.caption));
+}
+
+void paintTextBox(QPainter& p, const Control& c)
+{
+    const QRect r = boundsOf(c);
+    p.fillRect(r, toQColor(c.backColour));
+    QRect inner = r;
+    if (c.border) {
+        edge(p, r, true);
+        inner = r.adjusted(3, 2, -3, -2);
+    } else {
+        inner = r.adjusted(1, 0, -1, 0);
+    }
+    p.setFont(toQFont(c.font));
+    p.setPen(toQColor(c.foreColour)); // a disabled text box keeps its text colour
+    QString shown = text(c.caption);
+    if (!c.multiLine) shown.replace(QLatin1Char('\n'), QString()).replace(QLatin1Char('\r'), QString());
+    p.drawText(inner, textFlags(c) | Qt::AlignTop, shown);
+}
+
+void paintPictureBox(QPainter& p, const Control& c)
+{
+    const QRect r = boundsOf(c);
+    p.fillRect(r, toQColor(c.backColour));
+    if (!c.picture.isNull()) {
+        p.save();
+        p.setClipRect(r);
+        p.drawImage(r.topLeft() + (c.border ? QPoint(2, 2) : QPoint()), c.picture);
+        p.restore();
+    }
+    if (c.border) edge(p, r, true);
+}
+
+void paintCommandButton(QPainter& p, const Control& c)
+{
+    const QRect r = boundsOf(c);
+    p.fillRect(r, toQColor(c.graphical ? c.backColour : system_colour::buttonFace));
+    edge(p, r, false);
+    p.setFont(toQFont(c.font));
+    p.setPen(toQColor(c.enabled ? system_colour::buttonText : system_colour::grayText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text(c.caption));
+}
+
+void paintOptionButton(QPainter& p, const Control& c)
+{
+    const QRect r = boundsOf(c);
+    if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
+    const int d = 12;
+    const QRect dot(r.left() + 1, r.top() + (r.height() - d) / 2, d, d);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(toQColor(system_colour::buttonShadow));
+    p.setBrush(Qt::white);
+    p.drawEllipse(dot);
+    if (c.value) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(c.enabled ? system_colour::buttonText : system_colour::grayText));
+        p.drawEllipse(dot.adjusted(4, 4, -4, -4));
+    }
+    p.restore();
+    p.setFont(toQFont(c.font));
+    p.setPen(toQColor(c.enabled ? c.foreColour : system_colour::grayText));
+    p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text(c.caption));
+}
+
+Qt::BrushStyle hatch(int fillStyle)
+{
+    static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,
+                                                Qt::HorPattern,   Qt::VerPattern,
+                                                Qt::BDiagPattern, Qt::FDiagPattern,
+                                                Qt::CrossPattern, Qt::DiagCrossPattern};
+    return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
+}
+
+QPen borderPen(const Control& c)
+{
+    if (c.borderStyle == 0) return Qt::NoPen;
+    static constexpr Qt::PenStyle styles[] = {Qt::NoPen,      Qt::SolidLine,  Qt::DashLine,
+                                              Qt::DotLine,    Qt::DashDotLine, Qt::DashDotDotLine,
+                                              Qt::SolidLine};
+    const int w = std::max(c.borderWidth, 1);
+    return QPen(toQColor(c.borderColour), w == 1 ? 0 : w,
+                w == 1 ? styles[std::min(c.borderStyle, 6)] : Qt::SolidLine, Qt::SquareCap,
+                Qt::MiterJoin);
+}
+
+void paintShape(QPainter& p, const Control& c)
+{
+    QRectF r = boundsOf(c);
+    if (c.shape == ShapeKind::Square || c.shape == ShapeKind::Circle ||
+        c.shape == ShapeKind::RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    // A pen of width w is drawn inside the shape's bounds.
+    const int w = std::max(c.borderWidth, 1);
+    const QRectF inner = r.adjusted(w / 2.0, w / 2.0, -w / 2.0 - (w == 1), -w / 2.0 - (w == 1));
+    const auto draw = [&](QPainter& painter) {
+        switch (c.shape) {
+        case ShapeKind::Oval:
+        case ShapeKind::Circle: painter.drawEllipse(inner); break;
+        case ShapeKind::RoundedRectangle:
+        case ShapeKind::RoundedSquare: {
+            const double radius = std::min(inner.width(), inner.height()) / 6;
+            painter.drawRoundedRect(inner, radius, radius);
+            break;
+        }
+        default: painter.drawRect(inner);
+        }
+    };
+    p.save();
+    p.setBrushOrigin(0, 0);
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.setPen(Qt::NoPen);
+    if (!c.transparent) {
+        p.setBrush(toQColor(c.backColour));
+        draw(p);
+    }
+    p.setBrush(QBrush(toQColor(c.fillColour), hatch(c.fillStyle)));
+    draw(p);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(borderPen(c));
+    draw(p);
+    p.restore();
+}
+
+void paintLine(QPainter& p, const Control& c)
+{
+    p.save();
+    QPen pen = borderPen(c);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(QPoint(pixelOf(c.x1), pixelOf(c.y1)), QPoint(pixelOf(c.x2), pixelOf(c.y2)));
+    p.restore();
+}
+
+void paintControl(QPainter& p, const Control& c)
+{
+    switch (c.kind) {
+    case ControlKind::Label: paintLabel(p, c); break;
+    case ControlKind::TextBox: paintTextBox(p, c); break;
+    case ControlKind::PictureBox: paintPictureBox(p, c); break;
+    case ControlKind::CommandButton: paintCommandButton(p, c); break;
+    case ControlKind::OptionButton: paintOptionButton(p, c); break;
+    case ControlKind::Shape: paintShape(p, c); break;
+    case ControlKind::Line: paintLine(p, c); break;
+    case ControlKind::MediaPlayer: // the host shows the player's picture in its place
+    case ControlKind::CommonDialog: break;
+    }
+}
+
+} // namespace
+
+QImage Form::render() const
+{
+    QImage image = surface_.persistent().copy();
+    QPainter p(&image);
+    const auto paintGroup = [&](bool windowed) {
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            if ((*it)->windowed() == windowed && (*it)->visible) paintControl(p, **it);
+    };
+    paintGroup(false);
+    p.drawImage(0, 0, surface_.screen());
+    paintGroup(true);
+    return image;
+}
+
+} // namespace forms

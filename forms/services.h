@@ -1,0 +1,77 @@
+// The outside services a window calls: pop-up menus, message boxes, dialogs, media, processes,
+// settings. The Qt host implements them; tests use fakes.
+#pragma once
+
+#include "forms/colour.h"
+#include "forms/media_player.h"
+
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Form;
+class MenuItem;
+
+class PopupMenuService {
+public:
+    virtual ~PopupMenuService() = default;
+    // Shows the visible children of menu at a window position (pixels) and waits; returns the
+    // chosen item, or nullptr when the menu was dismissed.
+    virtual MenuItem* popup(Form& form, MenuItem& menu, QPoint at) = 0;
+};
+
+enum class MessageBoxButtons { Ok = 0, OkCancel = 1, YesNo = 4 };
+enum class MessageBoxResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // A modal message box; an empty title shows the program's application title.
+    virtual MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
+                                  const std::string& title) = 0;
+};
+
+struct OpenFileRequest {
+    std::string title;
+    std::string filter; // "description|patterns|description|patterns…", patterns split by ';'
+    std::string fileName;
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // The chosen file's full path, or the empty text after cancel.
+    virtual std::string openFile(Form& form, const OpenFileRequest& request) = 0;
+    // The chosen colour, or nothing after cancel.
+    virtual std::optional<Colour> chooseColour(Form& form, Colour initial) = 0;
+};
+
+class ProcessService {
+public:
+    virtual ~ProcessService() = default;
+    // Starts a program without waiting for it; false when it could not be started.
+    virtual bool startDetached(const std::string& program) = 0;
+};
+
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    // A stored text value under a key, or nothing when the key or value is absent.
+    virtual std::optional<std::string> read(const std::string& key, const std::string& value) = 0;
+};
+
+struct Services {
+    PopupMenuService* popupMenu = nullptr;
+    MessageBoxService* messageBox = nullptr;
+    DialogService* dialogs = nullptr;
+    ProcessService* processes = nullptr;
+    SettingsService* settings = nullptr;
+    std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer;
+};
+
+} // namespace forms

@@ -1,0 +1,231 @@
+#include "forms/surface.h"
+
+#include "forms/units.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+Qt::PenStyle penStyle(int drawStyle, int width)
+{
+    // Dashed styles exist only for one-pixel pens, as in the original toolkit.
+    if (drawStyle == 5) return Qt::NoPen;
+    if (width > 1) return Qt::SolidLine;
+    switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle brushStyle(int fillStyle)
+{
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern; // upward diagonal: lines rise to the right
+    case 5: return Qt::FDiagPattern; // downward diagonal
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+QRect spanOf(float x1, float y1, float x2, float y2, int margin)
+{
+    const int left = std::min(pixelOf(x1), pixelOf(x2)) - margin;
+    const int top = std::min(pixelOf(y1), pixelOf(y2)) - margin;
+    const int right = std::max(pixelOf(x1), pixelOf(x2)) + margin;
+    const int bottom = std::max(pixelOf(y1), pixelOf(y2)) + margin;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour)
+{
+    resize(width, height);
+}
+
+void Surface::resize(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    QImage grown(width, height, QImage::Format_RGB32);
+    grown.fill(toQColor(backColour_));
+    QImage grownScreen(width, height, QImage::Format_ARGB32);
+    grownScreen.fill(Qt::transparent);
+    if (!persistent_.isNull()) {
+        QPainter(&grown).drawImage(0, 0, persistent_);
+        QPainter(&grownScreen).drawImage(0, 0, screen_);
+    }
+    persistent_ = grown;
+    screen_ = grownScreen;
+    scratch_ = QImage(width, height, QImage::Format_ARGB32);
+    scratch_.fill(Qt::transparent);
+    if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
+}
+
+void Surface::wipePersistent()
+{
+    persistent_.fill(toQColor(backColour_));
+    if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
+}
+
+void Surface::setBackColour(Colour colour)
+{
+    backColour_ = colour;
+    wipePersistent();
+    screen_.fill(Qt::transparent);
+}
+
+void Surface::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    wipePersistent();
+    screen_.fill(Qt::transparent);
+}
+
+void Surface::cls()
+{
+    screen_.fill(Qt::transparent);
+    if (autoRedraw) wipePersistent();
+    currentX = 0;
+    currentY = 0;
+}
+
+Colour Surface::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+    const QRgb top = screen_.pixel(x, y);
+    const QRgb shown = qAlpha(top) ? top : persistent_.pixel(x, y);
+    return rgb(qRed(shown), qGreen(shown), qBlue(shown));
+}
+
+void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour)
+{
+    bounds = bounds.intersected(persistent_.rect());
+    if (drawMode != DrawModeXorPen) {
+        QPainter painter(&target());
+        painter.setBrushOrigin(0, 0);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        paint(painter);
+        return;
+    }
+    // The XOR pen: every pixel the shape covers becomes (what shows there) XOR (pen colour),
+    // so drawing the same shape twice restores the picture.
+    if (bounds.isEmpty()) return;
+    scratch_.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch_);
+        painter.setBrushOrigin(0, 0);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        paint(painter);
+    }
+    const QRgb pen = penColour.rgb() & 0x00FFFFFFu;
+    QImage& out = target();
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        const auto* mark = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto* base = reinterpret_cast<const QRgb*>(persistent_.constScanLine(y));
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            if (!qAlpha(mark[x])) continue;
+            const QRgb under = (autoRedraw || !qAlpha(row[x])) ? base[x] : row[x];
+            row[x] = 0xFF000000u | ((under ^ pen) & 0x00FFFFFFu);
+        }
+    }
+}
+
+void Surface::pset(float x, float y, std::optional<Colour> colour)
+{
+    const QColor c = toQColor(colour.value_or(foreColour));
+    const int px = pixelOf(x), py = pixelOf(y);
+    currentX = x;
+    currentY = y;
+    const int size = std::max(drawWidth, 1);
+    draw(
+        [&](QPainter& p) {
+            if (size == 1) {
+                p.setPen(c);
+                p.drawPoint(px, py);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                p.drawEllipse(QPointF(px, py), size / 2.0, size / 2.0);
+            }
+        },
+        spanOf(x, y, x, y, size), c);
+}
+
+void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour)
+{
+    const QColor c = toQColor(colour.value_or(foreColour));
+    QPen pen(c, drawWidth <= 1 ? 0 : drawWidth, penStyle(drawStyle, drawWidth), Qt::RoundCap,
+             Qt::RoundJoin);
+    currentX = x2;
+    currentY = y2;
+    const QPoint a(pixelOf(x1), pixelOf(y1)), b(pixelOf(x2), pixelOf(y2));
+    draw(
+        [&](QPainter& p) {
+            p.setPen(pen);
+            if (a == b)
+                p.drawPoint(a);
+            else
+                p.drawLine(a, b);
+        },
+        spanOf(x1, y1, x2, y2, drawWidth + 1), c);
+}
+
+void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
+                  bool filledWithPen)
+{
+    const QColor c = toQColor(colour.value_or(foreColour));
+    QPen pen(c, drawWidth <= 1 ? 0 : drawWidth, penStyle(drawStyle, drawWidth), Qt::SquareCap,
+             Qt::MiterJoin);
+    currentX = x2;
+    currentY = y2;
+    const QRect rect = QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2)))
+                           .normalized();
+    const QBrush brush = filledWithPen ? QBrush(c)
+                                       : QBrush(toQColor(fillColour), brushStyle(fillStyle));
+    draw(
+        [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(brush);
+            p.drawRect(rect);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            // An outlined QRect reaches one pixel past its right and bottom edges.
+            p.drawRect(rect.adjusted(0, 0, -1, -1));
+        },
+        rect.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth), c);
+}
+
+void Surface::circle(float x, float y, float radius, std::optional<Colour> colour, float aspect)
+{
+    const QColor c = toQColor(colour.value_or(foreColour));
+    QPen pen(c, drawWidth <= 1 ? 0 : drawWidth, penStyle(drawStyle, drawWidth));
+    currentX = x;
+    currentY = y;
+    const double rx = aspect < 1.0f ? radius : radius / aspect;
+    const double ry = aspect < 1.0f ? radius * aspect : radius;
+    const QPointF centre(pixelOf(x), pixelOf(y));
+    const QBrush brush(toQColor(fillColour), brushStyle(fillStyle));
+    const int margin = static_cast<int>(std::ceil(std::max(rx, ry))) + drawWidth + 1;
+    draw(
+        [&](QPainter& p) {
+            p.setPen(pen);
+            p.setBrush(brush);
+            p.drawEllipse(centre, rx, ry);
+        },
+        spanOf(x, y, x, y, margin), c);
+}
+
+} // namespace forms

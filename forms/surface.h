@@ -1,0 +1,82 @@
+// The drawing surface of a window: the persistent image, the screen layer and the draw state.
+#pragma once
+
+#include "forms/colour.h"
+
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace forms {
+
+enum DrawMode { DrawModeXorPen = 7, DrawModeCopyPen = 13 };
+
+// Drawing made while persistent drawing (AutoRedraw) is on goes onto the persistent image, which
+// starts as the back colour with the window picture on it; drawing made while it is off goes onto
+// a transparent screen layer above the controls' lightweight layer. Coordinates are window pixels;
+// fractional ones land on the nearest pixel (halves to even).
+class Surface {
+public:
+    Surface(int width, int height, Colour backColour);
+
+    // Draw state, as the window's properties.
+    Colour foreColour = 0;
+    Colour fillColour = 0;
+    int fillStyle = 1; // 0 solid, 1 transparent, 2 horizontal, 3 vertical, 4 up diagonal,
+                       // 5 down diagonal, 6 cross, 7 diagonal cross
+    int drawWidth = 1;
+    int drawStyle = 0; // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent,
+                       // 6 inside solid
+    int drawMode = DrawModeCopyPen;
+    bool autoRedraw = false;
+    float currentX = 0;
+    float currentY = 0;
+
+    int width() const { return persistent_.width(); }
+    int height() const { return persistent_.height(); }
+    void resize(int width, int height);
+
+    Colour backColour() const { return backColour_; }
+    // A new back colour clears the drawing, as in the original toolkit.
+    void setBackColour(Colour colour);
+
+    // Setting the window picture (a null image for none) wipes both layers.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+    // Clears the screen layer; with persistent drawing on also the persistent image.
+    void cls();
+
+    void pset(float x, float y, std::optional<Colour> colour = {});
+    void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {});
+    // A box between two corners: outlined in the pen and filled in FillColor and FillStyle, or,
+    // with filledWithPen, filled solid in the line colour.
+    void box(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {},
+             bool filledWithPen = false);
+    // A circle or ellipse by centre, radius and aspect (vertical over horizontal extent): for
+    // aspect < 1 the horizontal semi-axis is the radius, otherwise the vertical one.
+    void circle(float x, float y, float radius, std::optional<Colour> colour = {},
+                float aspect = 1.0f);
+
+    const QImage& persistent() const { return persistent_; }
+    const QImage& screen() const { return screen_; }
+    // The colour the drawing shows at a pixel: the screen layer where it is drawn, else the
+    // persistent image (controls not included).
+    Colour pixel(int x, int y) const;
+
+private:
+    void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
+    QImage& target() { return autoRedraw ? persistent_ : screen_; }
+    void wipePersistent();
+
+    Colour backColour_;
+    QImage picture_;
+    QImage persistent_; // RGB32
+    QImage screen_;     // ARGB32, transparent where nothing is drawn
+    QImage scratch_;    // ARGB32 work image for the XOR pen
+};
+
+} // namespace forms

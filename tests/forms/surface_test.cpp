@@ -1,0 +1,116 @@
+#include "forms/surface.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+constexpr Colour white = rgb(255, 255, 255);
+constexpr Colour red = rgb(255, 0, 0);
+constexpr Colour blue = rgb(0, 0, 255);
+
+QImage stripes()
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 6, (x + y) * 3));
+    return picture;
+}
+} // namespace
+
+TEST(Surface, XorPenDrawnTwiceRestoresEveryPixel)
+{
+    for (bool persistent : {false, true}) {
+        Surface s(40, 40, white);
+        s.setPicture(stripes());
+        s.autoRedraw = persistent;
+        s.pset(3, 3, blue); // something already drawn on the layer
+        QImage before(40, 40, QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) before.setPixel(x, y, s.pixel(x, y));
+        s.drawMode = DrawModeXorPen;
+        s.foreColour = rgb(0, 255, 0);
+        s.line(2, 2, 37, 30);
+        s.circle(20, 20, 9);
+        EXPECT_NE(s.pixel(2, 2), static_cast<Colour>(before.pixel(2, 2) & 0xFFFFFF));
+        s.circle(20, 20, 9);
+        s.line(2, 2, 37, 30);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(s.pixel(x, y), static_cast<Colour>(before.pixel(x, y) & 0xFFFFFF))
+                    << x << "," << y << " persistent " << persistent;
+    }
+}
+
+TEST(Surface, HatchesRunInTheirDirectionsWithTransparentGaps)
+{
+    // Upward diagonal (4) rises to the right: along a hatch line x + y stays constant.
+    // Downward diagonal (5) falls to the right: x - y stays constant.
+    for (int style : {4, 5}) {
+        Surface s(64, 64, white);
+        s.fillStyle = style;
+        s.fillColour = red;
+        s.drawStyle = 5;
+        s.box(0, 0, 63, 63);
+        int along = 0, across = 0, gaps = 0;
+        for (int y = 8; y < 56; ++y)
+            for (int x = 8; x < 56; ++x) {
+                if (s.pixel(x, y) != red) {
+                    EXPECT_EQ(s.pixel(x, y), white);
+                    ++gaps;
+                    continue;
+                }
+                const int nx = x + 1, ny = style == 4 ? y - 1 : y + 1;
+                along += s.pixel(nx, ny) == red;
+                across += s.pixel(nx, style == 4 ? y + 1 : y - 1) == red;
+            }
+        EXPECT_GT(along, 0) << style;
+        EXPECT_EQ(across, 0) << style;
+        EXPECT_GT(gaps, along) << style;
+    }
+}
+
+TEST(Surface, ScreenLayerAndPersistentImage)
+{
+    Surface s(20, 20, white);
+    s.autoRedraw = true;
+    s.pset(5, 5, red);
+    s.autoRedraw = false;
+    s.pset(6, 6, blue);
+    EXPECT_EQ(s.pixel(5, 5), red);
+    EXPECT_EQ(s.pixel(6, 6), blue);
+    s.cls(); // clears the screen layer only while persistent drawing is off
+    EXPECT_EQ(s.pixel(5, 5), red);
+    EXPECT_EQ(s.pixel(6, 6), white);
+    s.setPicture(QImage()); // a new picture wipes both
+    EXPECT_EQ(s.pixel(5, 5), white);
+}
+
+TEST(Surface, BoxCoversBothCornersAndCirclesSetTheCurrentPoint)
+{
+    Surface s(30, 30, white);
+    s.box(5, 5, 10, 8, red);
+    EXPECT_EQ(s.pixel(5, 5), red);
+    EXPECT_EQ(s.pixel(10, 8), red);
+    EXPECT_EQ(s.pixel(11, 8), white);
+    EXPECT_EQ(s.pixel(7, 6), white); // transparent fill
+    s.box(15, 15, 20, 20, blue, true);
+    EXPECT_EQ(s.pixel(17, 17), blue);
+    EXPECT_EQ(s.pixel(20, 20), blue);
+    s.circle(12.4f, 13.6f, 3);
+    EXPECT_FLOAT_EQ(s.currentX, 12.4f);
+    EXPECT_FLOAT_EQ(s.currentY, 13.6f);
+}
+
+TEST(Surface, EllipseAspectPicksTheSemiAxes)
+{
+    Surface s(60, 60, white);
+    s.circle(30, 30, 20, red, 0.25f); // horizontal semi-axis 20, vertical 5
+    EXPECT_EQ(s.pixel(10, 30), red);
+    EXPECT_EQ(s.pixel(30, 25), red);
+    EXPECT_EQ(s.pixel(30, 12), white);
+    Surface t(60, 60, white);
+    t.circle(30, 30, 20, red, 4.0f); // vertical semi-axis 20, horizontal 5
+    EXPECT_EQ(t.pixel(30, 10), red);
+    EXPECT_EQ(t.pixel(25, 30), red);
+}

@@ -1,0 +1,147 @@
+// Fake outside services for driving forms in tests: scripted answers, recorded calls.
+#pragma once
+
+#include "forms/form.h"
+#include "forms/services.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms::testing {
+
+// Records every call made to one media-player control.
+class FakeMediaPlayer : public MediaPlayer {
+public:
+    void setFileName(const std::string& path) override
+    {
+        fileName_ = path;
+        calls.push_back("FileName=" + path);
+    }
+    std::string fileName() const override { return fileName_; }
+    void setMute(bool muted) override { calls.push_back(muted ? "Mute=-1" : "Mute=0"); }
+    void play() override { calls.push_back("Play"); }
+    void pause() override { calls.push_back("Pause"); }
+    bool showsPicture() const override { return picture; }
+
+    std::vector<std::string> calls;
+    bool picture = false;
+
+private:
+    std::string fileName_;
+};
+
+class FakePopupMenu : public PopupMenuService {
+public:
+    // Each popup answers with the next scripted choice: a function that picks an item of the
+    // menu, or nothing to dismiss it. With no script left the menu is dismissed.
+    std::deque<std::function<MenuItem*(MenuItem&)>> script;
+    struct Shown {
+        std::string menu;
+        QPoint at;
+    };
+    std::vector<Shown> shown;
+
+    MenuItem* popup(Form&, MenuItem& menu, QPoint at) override
+    {
+        shown.push_back({menu.name, at});
+        if (script.empty()) return nullptr;
+        auto choose = std::move(script.front());
+        script.pop_front();
+        return choose ? choose(menu) : nullptr;
+    }
+    // A script step that picks the item of this name and index.
+    static std::function<MenuItem*(MenuItem&)> pick(std::string name, int index = -1)
+    {
+        return [name = std::move(name), index](MenuItem& menu) { return menu.find(name, index); };
+    }
+};
+
+class FakeMessageBox : public MessageBoxService {
+public:
+    struct Shown {
+        std::string text;
+        MessageBoxButtons buttons;
+        std::string title;
+    };
+    std::vector<Shown> shown;
+    std::deque<MessageBoxResult> answers;
+
+    MessageBoxResult show(Form&, const std::string& text, MessageBoxButtons buttons,
+                          const std::string& title) override
+    {
+        shown.push_back({text, buttons, title});
+        if (answers.empty()) return MessageBoxResult::Ok;
+        const MessageBoxResult answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeDialogs : public DialogService {
+public:
+    std::vector<OpenFileRequest> openRequests;
+    std::deque<std::string> openAnswers; // "" cancels
+    std::vector<Colour> colourRequests;
+    std::deque<std::optional<Colour>> colourAnswers; // nothing cancels
+
+    std::string openFile(Form&, const OpenFileRequest& request) override
+    {
+        openRequests.push_back(request);
+        if (openAnswers.empty()) return {};
+        std::string answer = openAnswers.front();
+        openAnswers.pop_front();
+        return answer;
+    }
+    std::optional<Colour> chooseColour(Form&, Colour initial) override
+    {
+        colourRequests.push_back(initial);
+        if (colourAnswers.empty()) return std::nullopt;
+        const auto answer = colourAnswers.front();
+        colourAnswers.pop_front();
+        return answer;
+    }
+};
+
+class FakeProcesses : public ProcessService {
+public:
+    std::vector<std::string> started;
+    bool succeeds = true;
+    bool startDetached(const std::string& program) override
+    {
+        started.push_back(program);
+        return succeeds;
+    }
+};
+
+class FakeSettings : public SettingsService {
+public:
+    std::map<std::string, std::string> values; // "key\value" → text
+    std::optional<std::string> read(const std::string& key, const std::string& value) override
+    {
+        const auto found = values.find(key + "\\" + value);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    }
+};
+
+// All fakes together, with every media player created kept for inspection.
+struct FakeServices {
+    FakePopupMenu popupMenu;
+    FakeMessageBox messageBox;
+    FakeDialogs dialogs;
+    FakeProcesses processes;
+    FakeSettings settings;
+    std::vector<FakeMediaPlayer*> players;
+    Services services{&popupMenu, &messageBox, &dialogs, &processes, &settings, [this] {
+                          auto player = std::make_unique<FakeMediaPlayer>();
+                          players.push_back(player.get());
+                          return std::unique_ptr<MediaPlayer>(std::move(player));
+                      }};
+};
+
+} // namespace forms::testing
