@@ -1,0 +1,237 @@
+// The diagram catalogue: the reset that every diagram choice runs, the mask rows, the title,
+// check marks and view button of each choice, and the frame edges in composition colours.
+#include "phasediagram/main_window.h"
+
+#include <cmath>
+#include <utility>
+
+namespace phasediagram {
+
+namespace {
+
+constexpr forms::Colour white = 0x00FFFFFF;
+constexpr forms::Colour cyan = 0x00FFFF00;
+const char* const showTxCaption = "显示温度-组成图";
+
+struct DiagramChoice {
+    Integer index;     // menu item
+    const char* code;  // diagram code in modeCode
+    const char* title; // text of the title strip
+};
+
+const DiagramChoice gasLiquidChoices[] = {
+    {1, "1", "理想液态混合物  气液平衡相图"},
+    {2, "2", "一般正偏差  气液平衡相图"},
+    {3, "3", "一般负偏差  气液平衡相图"},
+    {4, "4", "最大正偏差  气液平衡相图"},
+    {5, "5", "最大负偏差  气液平衡相图"},
+    {7, "6", "液态部分互溶  液液平衡相图"},
+    {8, "7", "液态部分互溶  气相组成居中  气液相图"},
+    {9, "8", "液态部分互溶  气相组成在侧  气液相图"},
+    {11, "9", "液态完全不互溶  气液平衡相图"},
+};
+
+// Liquid-solid items drawn by the liquid-solid handler itself.
+const DiagramChoice liquidSolidChoices[] = {
+    {2, "10", "生成稳定化合物  液固平衡相图"},
+    {3, "11", "生成不稳定化合物  液固平衡相图"},
+};
+
+// Liquid-solid items that show a gas-liquid picture under a liquid-solid title.
+struct ReusedPicture {
+    Integer index;
+    Integer gasLiquidIndex;
+    const char* title;
+};
+
+const ReusedPicture reusedPictures[] = {
+    {1, 11, "固态完全不互溶  液固平衡相图"},
+    {5, 2, "固态完全互溶  液固平衡相图"},
+    {7, 8, "固态部分互溶  有一低共熔点  液固相图"},
+    {8, 9, "固态部分互溶  有一转变温度  液固相图"},
+};
+
+template <typename Row, size_t N> const Row* findRow(const Row (&rows)[N], Integer index) {
+    for (const Row& row : rows)
+        if (row.index == index) return &row;
+    return nullptr;
+}
+
+bool isMiscibleCode(const std::string& code) {
+    return code == "1" || code == "2" || code == "3" || code == "4" || code == "5";
+}
+
+bool isTxCode(const std::string& code) {
+    return code == "6" || code == "7" || code == "8" || code == "9";
+}
+
+} // namespace
+
+forms::Colour MainWindow::GradientColour(Single x) {
+    const double scaled = 0.7 * static_cast<double>(x);
+    const int red = static_cast<int>(forms::roundHalfEven(scaled - 84));
+    const int blue = static_cast<int>(forms::roundHalfEven(336 - scaled));
+    return forms::rgb(red, 0, blue);
+}
+
+void MainWindow::DrawFrameEdges() {
+    for (plotX = 126; plotX <= 474; plotX += 1) {
+        surface().pset(plotX, 75, GradientColour(plotX));
+        surface().pset(plotX, 424, GradientColour(plotX));
+    }
+}
+
+void MainWindow::ClearCheckMarks() {
+    static const std::pair<const char*, int> checkableArrays[] = {
+        {"mnuYG", 8}, {"mnuFig", 7}, {"mnuQY", 11}};
+    for (const auto& [name, last] : checkableArrays)
+        for (sharedCounter = 1; sharedCounter <= last; ++sharedCounter)
+            menu(name, sharedCounter).checked = false;
+    menu("mnuDZF").checked = false;
+}
+
+// Every region of the shown diagram becomes the placeholder triangle in the top-left corner,
+// which hits nothing on the diagram; the regions replaced are released.
+void MainWindow::ResetRegions() {
+    for (sharedCounter = 1; sharedCounter <= 20; ++sharedCounter) {
+        auto placeholder = std::make_unique<ptInPoly>();
+        placeholder->SetPtValue(1, 1, 1);
+        placeholder->SetPtValue(2, 2, 1);
+        placeholder->SetPtValue(3, 2, 2);
+        placeholder->RgnMake(3);
+        regions[static_cast<size_t>(sharedCounter)] = std::move(placeholder);
+    }
+}
+
+void MainWindow::ApplyWaterMasks() {
+    control("题", 1).visible = false;
+    forms::Control& box2 = control("题", 2);
+    box2.backColour = white;
+    box2.left = 125;
+    box2.top = 51.5f;
+    box2.width = 176;
+    box2.height = 24;
+    control("题", 3).top = 120;
+    control("题", 3).height = 43;
+    control("题", 4).visible = true;
+    control("题", 4).width = 200;
+    control("题", 4).caption.clear();
+    control("题", 5).left = 416;
+}
+
+void MainWindow::ApplyPxMasks() {
+    control("题", 1).visible = true;
+    control("题", 1).caption.clear();
+    forms::Control& box2 = control("题", 2);
+    box2.caption.clear();
+    box2.backColour = cyan;
+    box2.left = 156;
+    box2.top = 52;
+    box2.width = 17;
+    box2.height = 22;
+    control("题", 3).top = 120;
+    control("题", 3).height = 43;
+    control("题", 4).visible = false;
+    control("题", 5).left = 320;
+    control("题", 6).visible = false;
+}
+
+void MainWindow::ApplyTxMasks() {
+    ApplyPxMasks();
+    control("题", 2).left = 176;
+    control("题", 3).top = 160;
+}
+
+void MainWindow::ApplyLiquidSolidMasks() {
+    control("题", 1).visible = true;
+    control("题", 1).caption.clear();
+    forms::Control& box2 = control("题", 2);
+    box2.caption.clear();
+    box2.backColour = cyan;
+    box2.left = 176;
+    box2.top = 52;
+    box2.width = 17;
+    box2.height = 22;
+    control("题", 3).top = 160;
+    control("题", 3).height = 43;
+    control("题", 4).visible = false;
+    control("题", 5).left = 320;
+}
+
+void MainWindow::ShowWaterDiagram() {
+    ClearCheckMarks();
+    menu("mnuDZF").checked = true;
+    ResetRegions();
+    whiteboardMode = forms::False;
+    fullyMiscible = forms::False;
+    ApplyWaterMasks();
+    control("Command1").visible = false;
+    RestoreBackground();
+    surface().drawWidth = 1;
+    DrawFrameEdges();
+    modeCode = "0";
+    control("题", 0).caption = "单组分  水的平衡相图";
+    surface().fillColour = white;
+    DrawDiagramRows();
+}
+
+void MainWindow::ShowGasLiquidDiagram(Integer index) {
+    ClearCheckMarks();
+    ResetRegions();
+    whiteboardMode = forms::False;
+    fullyMiscible = forms::False;
+    viewKind = 0;
+    ApplyPxMasks();
+    control("Command1").visible = false;
+    RestoreBackground();
+    surface().drawWidth = 1;
+    surface().fillColour = white;
+    DrawFrameEdges();
+
+    if (const DiagramChoice* choice = findRow(gasLiquidChoices, index)) {
+        modeCode = choice->code;
+        if (isTxCode(modeCode)) {
+            control("题", 3).top = 160;
+            control("题", 2).left = 176;
+        }
+        control("题", 0).caption = choice->title;
+        menu("mnuQY", index).checked = true;
+        if (isMiscibleCode(modeCode)) fullyMiscible = forms::True;
+        DrawDiagramRows();
+    }
+
+    // The view button offers the T-x view of the diagrams that have one.
+    for (int withTxView : {1, 2, 4, 5})
+        if (menu("mnuQY", withTxView).checked) {
+            control("Command1").visible = true;
+            control("Command1").caption = showTxCaption;
+        }
+}
+
+void MainWindow::ShowLiquidSolidDiagram(Integer index) {
+    ResetRegions();
+    ClearCheckMarks();
+    whiteboardMode = forms::False;
+    fullyMiscible = forms::False;
+    RestoreBackground();
+    surface().drawWidth = 1;
+    DrawFrameEdges();
+
+    if (const ReusedPicture* reused = findRow(reusedPictures, index)) {
+        ShowGasLiquidDiagram(reused->gasLiquidIndex);
+        control("题", 0).caption = reused->title;
+        menu("mnuQY", reused->gasLiquidIndex).checked = false;
+        menu("mnuYG", index).checked = true;
+    } else if (const DiagramChoice* choice = findRow(liquidSolidChoices, index)) {
+        modeCode = choice->code;
+        control("题", 0).caption = choice->title;
+        menu("mnuYG", index).checked = true;
+        DrawDiagramRows();
+    }
+
+    control("Command1").visible = false;
+    viewKind = -1;
+    ApplyLiquidSolidMasks();
+}
+
+} // namespace phasediagram

@@ -1,0 +1,192 @@
+#include "phasediagram/pictures.h"
+
+#include "forms/font.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace phasediagram {
+
+namespace {
+
+const QColor frameBlue(0, 0, 255);
+const QColor frameRed(255, 0, 0);
+const QColor captionCyan(0, 255, 255);
+const QColor captionInk(0, 0, 160);
+const QColor borderNavy(0, 0, 128);
+const QColor borderFill(226, 232, 255);
+
+QFont captionFont(const char* family, int pixels, bool italic = false) {
+    QFont font = forms::toQFont({.name = family, .points = 9, .bold = true, .italic = italic});
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A text centred on a point.
+void centredText(QPainter& p, QPointF centre, const QString& text) {
+    const QRectF box(centre.x() - 60, centre.y() - 15, 120, 30);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The decorative border lies inside the part of the picture that the window shows (594 × 475).
+void drawBorder(QPainter& p) {
+    const QRect outer(2, 2, 589, 470);
+    p.fillRect(outer, borderFill);
+    p.fillRect(outer.adjusted(10, 10, -10, -10), Qt::white);
+    p.setPen(QPen(borderNavy, 2));
+    p.drawRect(outer);
+    p.setPen(QPen(borderNavy, 1));
+    p.drawRect(outer.adjusted(10, 10, -10, -10));
+    p.setPen(QPen(QColor(120, 140, 230), 1));
+    p.drawRect(outer.adjusted(5, 5, -5, -5));
+    // Small diamonds at the corners of the band.
+    p.setBrush(borderNavy);
+    p.setPen(Qt::NoPen);
+    for (const QPoint corner :
+         {outer.topLeft() + QPoint(5, 5), outer.topRight() + QPoint(-5, 5),
+          outer.bottomLeft() + QPoint(5, -5), outer.bottomRight() + QPoint(-5, -5)}) {
+        const QPoint diamond[] = {corner + QPoint(0, -4), corner + QPoint(4, 0),
+                                  corner + QPoint(0, 4), corner + QPoint(-4, 0)};
+        p.drawPolygon(diamond, 4);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// The frame's vertical edges; the dotted horizontal edges are drawn by the window.
+void drawFrame(QPainter& p) {
+    p.setPen(frameBlue);
+    p.drawLine(125, 75, 125, 424);
+    p.setPen(frameRed);
+    p.drawLine(475, 75, 475, 424);
+}
+
+// The two caption boxes above the frame: "恒压温 F = C − P + 1" with each character at the place
+// the masks expect, and "F = C − P + 2 = 3 − P".
+void drawCaptionBoxes(QPainter& p) {
+    p.fillRect(QRect(125, 51, 172, 24), captionCyan);
+    p.fillRect(QRect(311, 51, 164, 24), captionCyan);
+    p.setPen(captionInk);
+    p.setFont(captionFont("楷体_GB2312", 18));
+    const QString characters[] = {QStringLiteral("恒"), QStringLiteral("压"), QStringLiteral("温")};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRect(137 + 20 * i, 52, 19, 22), Qt::AlignCenter, characters[i]);
+    p.setFont(captionFont("Times New Roman", 16, true));
+    p.drawText(QRect(198, 51, 98, 24), Qt::AlignCenter, QStringLiteral("F = C − P + 1"));
+    p.drawText(QRect(311, 51, 164, 24), Qt::AlignCenter, QStringLiteral("F = C − P + 2 = 3 − P"));
+}
+
+// Axis captions: T/K over p/Pa left of the frame; A, x_B, T/K and B under it.
+void drawAxisCaptions(QPainter& p) {
+    p.setPen(captionInk);
+    p.setFont(captionFont("Times New Roman", 17, true));
+    centredText(p, {106, 140}, QStringLiteral("T/K"));
+    centredText(p, {106, 180}, QStringLiteral("p/Pa"));
+    centredText(p, {340, 438}, QStringLiteral("T/K"));
+    centredText(p, {295, 438}, QStringLiteral("x"));
+    p.setFont(captionFont("Times New Roman", 11, true));
+    centredText(p, {303, 444}, QStringLiteral("B"));
+    p.setFont(captionFont("Times New Roman", 19, false));
+    centredText(p, {125, 438}, QStringLiteral("A"));
+    centredText(p, {475, 438}, QStringLiteral("B"));
+}
+
+QImage transparentImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The outline of a hand with the forefinger stretched up to (12, 1) and the other fingers bent.
+QPainterPath pointingHand() {
+    QPainterPath hand;
+    hand.moveTo(10, 16);
+    hand.lineTo(10, 3);
+    hand.quadTo(12, 0, 14, 3);
+    hand.lineTo(14, 13);
+    hand.quadTo(16, 11, 18, 13);
+    hand.quadTo(20, 11, 22, 14);
+    hand.quadTo(24, 12, 26, 15);
+    hand.lineTo(26, 24);
+    hand.quadTo(25, 30, 20, 31);
+    hand.lineTo(13, 31);
+    hand.quadTo(9, 29, 7, 24);
+    hand.lineTo(4, 18);
+    hand.quadTo(5, 15, 8, 17);
+    hand.closeSubpath();
+    return hand;
+}
+
+void drawFingerCreases(QPainter& p) {
+    p.drawLine(18, 14, 18, 19);
+    p.drawLine(22, 15, 22, 19);
+    p.drawLine(14, 13, 14, 19);
+}
+
+} // namespace
+
+QImage backgroundPicture() {
+    QImage image(600, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawBorder(p);
+    drawFrame(p);
+    drawCaptionBoxes(p);
+    drawAxisCaptions(p);
+    return image;
+}
+
+QImage handCursorImage() {
+    QImage image = transparentImage(32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 255, 192));
+    p.drawPath(pointingHand());
+    p.setPen(QPen(QColor(128, 128, 0), 1));
+    drawFingerCreases(p);
+    // The cuff of the sleeve.
+    p.fillRect(QRect(12, 28, 12, 3), QColor(0, 0, 128));
+    return image;
+}
+
+QImage eraserCursorImage() {
+    QImage image = transparentImage(32);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(QRect(4, 0, 18, 18));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.translate(8, 8);
+    p.scale(0.75, 0.75);
+    p.drawPath(pointingHand());
+    drawFingerCreases(p);
+    return image;
+}
+
+QImage programIcon() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(borderNavy, 2));
+    p.drawRect(QRectF(1, 1, 30, 30));
+    p.setPen(QPen(frameBlue, 2));
+    p.drawLine(QPointF(5, 5), QPointF(5, 27));
+    p.setPen(QPen(frameRed, 2));
+    p.drawLine(QPointF(27, 5), QPointF(27, 27));
+    // A lens between two curves, blue at A running to red at B.
+    QLinearGradient composition(5, 0, 27, 0);
+    composition.setColorAt(0, frameBlue);
+    composition.setColorAt(1, frameRed);
+    p.setPen(QPen(QBrush(composition), 2));
+    QPainterPath lens(QPointF(5, 22));
+    lens.cubicTo(12, 21, 20, 14, 27, 9);
+    lens.moveTo(5, 22);
+    lens.cubicTo(14, 12, 20, 9, 27, 9);
+    p.drawPath(lens);
+    return image;
+}
+
+} // namespace phasediagram
