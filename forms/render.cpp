@@ -149,9 +149,13 @@ void paintShape(QPainter& p, const Control& c)
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
-    // A pen of width w is drawn inside the shape's bounds.
+    // A wide solid border is centred on the shape's edge; an inside-solid one (style 6) and a
+    // one-pixel one lie inside the bounds.
     const int w = std::max(c.borderWidth, 1);
-    const QRectF inner = r.adjusted(w / 2.0, w / 2.0, -w / 2.0 - (w == 1), -w / 2.0 - (w == 1));
+    const bool centred = w > 1 && c.borderStyle != 6;
+    const QRectF inner = centred ? r.adjusted(0, 0, -1, -1)
+                                 : r.adjusted(w / 2.0, w / 2.0, -w / 2.0 - (w == 1),
+                                              -w / 2.0 - (w == 1));
     const auto draw = [&](QPainter& painter) {
         switch (c.shape) {
         case ShapeKind::Oval:

@@ -1,0 +1,49 @@
+#include "forms/form.h"
+#include "forms/units.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace forms::testing;
+
+namespace {
+
+constexpr Colour red = rgb(255, 0, 0);
+constexpr Colour white = rgb(255, 255, 255);
+
+// A 40 x 40 box at (20, 20) with an 8-pixel border in the given style.
+Colour borderPixel(int borderStyle, int x, int y) {
+    const ControlSpec box[] = {{.kind = ControlKind::Shape,
+                                .name = "Box",
+                                .left = px(20),
+                                .top = px(20),
+                                .width = px(40),
+                                .height = px(40),
+                                .transparent = true,
+                                .borderColour = red,
+                                .borderWidth = 8,
+                                .borderStyle = borderStyle}};
+    FakeServices fakes;
+    Form form(fakes.services,
+              {.name = "Form1", .width = px(80), .height = px(80), .backColour = white}, box);
+    return shownPixel(form.render(), x, y);
+}
+
+} // namespace
+
+TEST(ShapeBorder, WideSolidBorderIsCentredOnTheEdgeAndInsideSolidLiesWithin) {
+    struct Case {
+        int style, x, y;
+        Colour expected;
+    };
+    const Case cases[] = {
+        {1, 17, 40, red},   // solid: half the pen lies outside the left edge
+        {1, 25, 40, white}, // ... and reaches 4 px inside
+        {6, 17, 40, white}, // inside solid: nothing outside the bounds
+        {6, 25, 40, red},   // ... and 8 px inside
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(borderPixel(c.style, c.x, c.y), c.expected) << c.style << " " << c.x;
+}
