@@ -19,17 +19,17 @@ struct Step {
     double forward; // pixels per forward tick; the return leg applies the opposite
 };
 
-// Vapour between the two liquids: both layers shrink together.
+// Vapour between the two liquids (Option1(0)): both layers shrink together.
 constexpr Step middleSteps[] = {{Part::Piston, -1.4},      {Part::SpaceHeight, -1.4},
                                 {Part::UpperHeight, -0.1}, {Part::UpperTop, 0.2},
                                 {Part::LowerHeight, -0.1}, {Part::LowerTop, 0.1}};
-// Vapour beside both liquids: the upper layer is used up while the lower one grows.
+// Vapour beside both liquids (Option1(1)): the upper layer is used up while the lower one grows.
 constexpr Step sideSteps[] = {{Part::Piston, -1},        {Part::SpaceHeight, -1},
                               {Part::LowerHeight, 0.03}, {Part::LowerTop, -0.03},
                               {Part::UpperHeight, -0.1}, {Part::UpperTop, 0.04}};
 
-constexpr double upperHeightAtEvaporated = 1;
-constexpr double upperHeightAtCondensed = 16;
+constexpr double upperHeightEvaporated = 1;
+constexpr double upperHeightCondensed = 16;
 // Half a height step: the accumulated single-precision height never meets a bound exactly.
 constexpr double boundTolerance = 0.05;
 
@@ -41,28 +41,19 @@ void move(float& value, double step) {
 } // namespace
 
 HalvekWindow::HalvekWindow(forms::Services& services)
-    : Form(services, formSpec(), controlSpecs(), timerSpecs()) {
-    control("Command1").onClick = [this] { StartLeg(); };
-    for (int index : {0, 1})
-        timer("Timer1", index).onTimer = [this, index] { LegTick(index); };
+    : RoundTripForm(services, formSpec(), controlSpecs(), timerSpecs(),
+                    {.forwardCaption = evaporateCaption,
+                     .returnCaption = condenseCaption,
+                     .variants = {0, 1},
+                     .workDiagram = false}) {}
+
+void HalvekWindow::returnClickStep(int) {
+    control("Shape1", 3).visible = true;
 }
 
-void HalvekWindow::StartLeg() {
-    // The variant cannot change until the condensation ends.
-    if (control("Option1", 0).value) control("Option1", 1).enabled = false;
-    if (control("Option1", 1).value) control("Option1", 0).enabled = false;
-    Control& button = control("Command1");
-    if (button.caption == evaporateCaption) {
-        timer("Timer1", 0).setEnabled(true);
-    } else {
-        control("Shape1", 3).visible = true;
-        timer("Timer1", 1).setEnabled(true);
-    }
-}
-
-void HalvekWindow::applySteps(int direction) {
+void HalvekWindow::applySteps(int variant, int direction) {
     const std::span<const Step> steps =
-        control("Option1", 0).value ? std::span<const Step>(middleSteps) : sideSteps;
+        variant == 0 ? std::span<const Step>(middleSteps) : sideSteps;
     Control& piston = control("Line1");
     Control& space = control("Text1", 1);
     Control& upper = control("Shape1", 3);
@@ -97,23 +88,17 @@ bool HalvekWindow::upperLayerHeightIs(double bound) {
     return std::abs(control("Shape1", 3).height - bound) <= boundTolerance;
 }
 
-void HalvekWindow::LegTick(int index) {
-    if (index == 0) {
-        applySteps(+1);
-        if (upperLayerHeightIs(upperHeightAtEvaporated)) {
-            control("Shape1", 3).visible = false;
-            control("Command1").caption = condenseCaption;
-            timer("Timer1", 0).setEnabled(false);
-        }
-    } else if (index == 1) {
-        applySteps(-1);
-        if (upperLayerHeightIs(upperHeightAtCondensed)) {
-            control("Command1").caption = evaporateCaption;
-            control("Option1", 0).enabled = true;
-            control("Option1", 1).enabled = true;
-            timer("Timer1", 1).setEnabled(false);
-        }
+void HalvekWindow::forwardTick(int variant) {
+    applySteps(variant, +1);
+    if (upperLayerHeightIs(upperHeightEvaporated)) {
+        control("Shape1", 3).visible = false;
+        endForwardLeg();
     }
+}
+
+void HalvekWindow::returnTick(int variant) {
+    applySteps(variant, -1);
+    if (upperLayerHeightIs(upperHeightCondensed)) endReturnLeg();
 }
 
 } // namespace halvek

@@ -2,22 +2,25 @@
 // liquid layers evaporate, on the return leg everything condenses back, in 150 timer ticks each.
 #pragma once
 
-#include "forms/form.h"
+#include "demos/roundtrip/round_trip_form.h"
 
 namespace halvek {
 
-class HalvekWindow : public forms::Form {
+class HalvekWindow : public roundtrip::RoundTripForm {
   public:
     explicit HalvekWindow(forms::Services& services);
 
-    // Leg ticks per leg: the upper layer loses 0.1 px of height per tick from 16 px down to 1 px.
+    // Ticks per leg: the upper layer loses 0.1 px of height per tick from 16 px down to 1 px.
     static constexpr int ticksPerLeg = 150;
 
+  protected:
+    void returnClickStep(int variant) override;
+    void forwardTick(int variant) override;
+    void returnTick(int variant) override;
+
   private:
-    void StartLeg();
-    void LegTick(int index);
-    // Moves every part by one step of the selected variant; direction +1 forward, -1 back.
-    void applySteps(int direction);
+    // Moves every part by one step of the variant; direction +1 forward, -1 back.
+    void applySteps(int variant, int direction);
     bool upperLayerHeightIs(double bound);
 };
 
