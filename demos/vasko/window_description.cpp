@@ -1,0 +1,305 @@
+// The window description of vasko's Form1. Earlier rows lie in front of later ones; windowed
+// controls (option buttons, the button, picture boxes) lie in front of all the others.
+#include "demos/vasko/volume_work_window.h"
+
+#include "forms/units.h"
+
+namespace vasko {
+
+using forms::Alignment;
+using forms::ControlKind;
+using forms::ControlSpec;
+using forms::FontSpec;
+using forms::px;
+using forms::ShapeKind;
+
+namespace {
+
+constexpr forms::Colour white = 0x00FFFFFF;
+constexpr forms::Colour black = 0x00000000;
+constexpr forms::Colour navy = 0x00800000;
+constexpr forms::Colour orange = 0x000080FF;
+constexpr forms::Colour red = 0x000000FF;
+
+const FontSpec kai12{.name = "楷体_GB2312", .points = 12};
+const FontSpec kaiBold{.name = "楷体_GB2312", .points = 14.25, .bold = true};
+const FontSpec timesBoldItalic{
+    .name = "Times New Roman", .points = 12, .bold = true, .italic = true};
+const FontSpec timesIndex{.name = "Times New Roman", .points = 9, .bold = true};
+const FontSpec timesBold{.name = "Times New Roman", .points = 12, .bold = true};
+
+ControlSpec option(int index, int left, int top, const char* caption, int tabIndex) {
+    return {.kind = ControlKind::OptionButton,
+            .name = "Option1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(121),
+            .height = px(25),
+            .caption = caption,
+            .backColour = white,
+            .font = kai12,
+            .tabIndex = tabIndex};
+}
+
+ControlSpec picture(int index, int left, int top, int width, int height, bool visible,
+                    forms::Colour back = white) {
+    return {.kind = ControlKind::PictureBox,
+            .name = "Picture1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(height),
+            .visible = visible,
+            .backColour = back};
+}
+
+// A caption of the diagram or the pan: navy on a transparent background.
+ControlSpec caption(int index, int left, int top, int width, const char* text,
+                    const FontSpec& font = timesBoldItalic, bool visible = true) {
+    return {.kind = ControlKind::Label,
+            .name = "Label1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(20),
+            .caption = text,
+            .visible = visible,
+            .foreColour = navy,
+            .transparent = true,
+            .font = font,
+            .wordWrap = false};
+}
+
+ControlSpec weight(const char* name, int index, int left, int top, forms::Colour colour,
+                   int hatch) {
+    return {.kind = ControlKind::Shape,
+            .name = name,
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(15),
+            .height = px(16),
+            .backColour = colour,
+            .borderColour = colour,
+            .fillStyle = hatch,
+            .fillColour = white};
+}
+
+ControlSpec line(const char* name, int index, int x1, int y1, int x2, int y2, int width = 1,
+                 int style = 1) {
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .index = index,
+            .x1 = px(x1),
+            .y1 = px(y1),
+            .x2 = px(x2),
+            .y2 = px(y2),
+            .borderColour = black,
+            .borderWidth = width,
+            .borderStyle = style};
+}
+
+constexpr int dotted = 3;
+
+const ControlSpec controls[] = {
+    option(4, 448, 16, "一步膨胀压缩", 0),
+    option(1, 592, 16, "二步膨胀压缩", 1),
+    option(3, 448, 40, "三步膨胀压缩", 2),
+    option(2, 592, 40, "可逆膨胀压缩", 3),
+    {.kind = ControlKind::CommandButton,
+     .name = "Command1",
+     .left = px(584),
+     .top = px(128),
+     .width = px(112),
+     .height = px(25),
+     .caption = "启动膨胀",
+     .font = kai12,
+     .tabIndex = 4},
+    picture(0, 65, 64, 44, 24, false),
+    picture(1, 65, 64, 44, 24, false),
+    picture(2, 80, 424, 513, 65, false),
+    picture(3, 48, 424, 624, 65, false),
+    picture(4, 0, 424, 727, 65, false),
+    picture(5, 48, 432, 635, 46, false),
+    picture(6, 430, 370, 115, 13, false),
+    picture(7, 568, 190, 14, 194, true, forms::system_colour::highlightText),
+    picture(8, 568, 190, 14, 194, true),
+
+    // Apparatus.
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .index = 0,
+     .left = px(16),
+     .top = px(18),
+     .width = px(65),
+     .height = px(130),
+     .caption = "      恒   温   热  源 ",
+     .foreColour = navy,
+     .backColour = orange,
+     .font = kaiBold,
+     .alignment = Alignment::Centre},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .index = 1,
+     .left = px(184),
+     .top = px(48),
+     .width = px(25),
+     .height = px(25),
+     .caption = "A",
+     .foreColour = navy,
+     .backColour = white,
+     .font = timesBoldItalic,
+     .alignment = Alignment::Centre,
+     .wordWrap = false},
+    caption(13, 548, 180, 24, " h"),
+    caption(16, 561, 188, 12, "2", timesIndex),
+    caption(14, 548, 374, 24, " h"),
+    caption(15, 561, 383, 12, "1", timesIndex),
+    caption(18, 548, 306, 24, " h'", timesBoldItalic, false),
+    caption(19, 548, 333, 24, " h'", timesBoldItalic, false),
+    caption(17, 546, 274, 28, " h''", timesBoldItalic, false),
+    weight("Shape3", 0, 426, 362, black, 4),
+    weight("Shape3", 1, 444, 362, black, 4),
+    weight("Shape3", 2, 462, 362, black, 4),
+    weight("Shape3", 3, 488, 362, black, 4),
+    weight("Shape3", 4, 506, 362, black, 4),
+    weight("Shape3", 5, 524, 362, black, 4),
+    weight("Shape4", 0, 584, 175, red, 5),
+    weight("Shape4", 1, 602, 175, red, 5),
+    weight("Shape4", 2, 620, 175, red, 5),
+    weight("Shape4", 3, 646, 175, red, 5),
+    weight("Shape4", 4, 664, 175, red, 5),
+    weight("Shape4", 5, 682, 175, red, 5),
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .index = 5,
+     .left = px(518),
+     .top = px(84),
+     .width = px(1),
+     .height = px(23),
+     .transparent = true,
+     .borderColour = 0x000040C0,
+     .borderWidth = 5},
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .index = 4,
+     .left = px(200),
+     .top = px(80),
+     .width = px(322),
+     .height = px(6),
+     .transparent = true,
+     .borderStyle = 0,
+     .fillStyle = 0,
+     .fillColour = 0x000000C0},
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .index = 1,
+     .left = px(415),
+     .top = px(82),
+     .width = px(4),
+     .height = px(2),
+     .backColour = white,
+     .borderColour = white,
+     .borderWidth = 10},
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .index = 0,
+     .left = px(88),
+     .top = px(24),
+     .width = px(329),
+     .height = px(120),
+     .transparent = true,
+     .borderColour = 0x00008080,
+     .borderWidth = 12},
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .index = 2,
+     .left = px(88),
+     .top = px(24),
+     .width = px(110),
+     .height = px(120),
+     .transparent = true,
+     .borderColour = 0x000040C0,
+     .borderWidth = 12,
+     .fillStyle = 0,
+     .fillColour = orange},
+    line("Line1", 0, 494, 108, 520, 108),
+    line("Line1", 1, 482, 124, 482, 384),
+    line("Line1", 2, 542, 384, 424, 384, 3),
+    line("Line1", 3, 698, 192, 582, 192, 2),
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .index = 1,
+     .left = px(492),
+     .top = px(118),
+     .width = px(4),
+     .height = px(4),
+     .transparent = true,
+     .shape = ShapeKind::Circle,
+     .borderColour = black,
+     .fillStyle = 0,
+     .fillColour = black},
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .index = 0,
+     .left = px(478),
+     .top = px(108),
+     .width = px(33),
+     .height = px(25),
+     .transparent = true,
+     .shape = ShapeKind::Circle,
+     .borderColour = 0x00C00000,
+     .fillStyle = 0,
+     .fillColour = 0x00C0C000},
+
+    // Work diagram.
+    caption(5, 32, 184, 120, " p  = p       mg/A"),
+    caption(3, 43, 194, 64, "1        0", timesIndex),
+    caption(2, 79, 186, 28, "+ 6", timesBold),
+    caption(6, 88, 342, 56, " p  = p"),
+    caption(4, 99, 354, 64, "2        0", timesIndex),
+    caption(7, 112, 248, 24, " p"),
+    caption(8, 272, 400, 24, " V"),
+    caption(9, 184, 392, 16, "V"),
+    caption(11, 192, 400, 12, "1", timesIndex),
+    caption(10, 376, 392, 20, " V"),
+    caption(12, 390, 400, 12, "2", timesIndex),
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .index = 2,
+     .left = px(140),
+     .top = px(168),
+     .width = px(277),
+     .height = px(224),
+     .transparent = true,
+     .borderColour = black},
+    line("Line2", 0, 144, 192, 192, 192, 1, dotted),
+    line("Line2", 1, 144, 352, 384, 352, 1, dotted),
+    line("Line2", 2, 192, 192, 192, 392, 1, dotted),
+    line("Line2", 3, 384, 352, 384, 392, 1, dotted),
+};
+
+const forms::FormSpec form{.name = "Form1",
+                           .caption = "气 体 等 温 膨 胀 压 缩 的 体 积 功  *** 物理化学课件 ***",
+                           .width = 10980,
+                           .height = 7380,
+                           .backColour = white,
+                           .foreColour = 0x00008080,
+                           .fillColour = 0x000000FF,
+                           .drawWidth = 2,
+                           .autoRedraw = true};
+
+} // namespace
+
+std::span<const ControlSpec> windowControls() {
+    return controls;
+}
+
+const forms::FormSpec& windowSpec() {
+    return form;
+}
+
+} // namespace vasko
