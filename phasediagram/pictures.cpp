@@ -23,12 +23,6 @@ QFont captionFont(const char* family, int pixels, bool italic = false) {
     return font;
 }
 
-// A text centred on a point.
-void centredText(QPainter& p, QPointF centre, const QString& text) {
-    const QRectF box(centre.x() - 60, centre.y() - 15, 120, 30);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
 // The decorative border lies inside the part of the picture that the window shows (594 × 475).
 void drawBorder(QPainter& p) {
     const QRect outer(2, 2, 589, 470);
@@ -64,31 +58,37 @@ void drawFrame(QPainter& p) {
 // The two caption boxes above the frame: "恒压温 F = C − P + 1" with each character at the place
 // the masks expect, and "F = C − P + 2 = 3 − P".
 void drawCaptionBoxes(QPainter& p) {
-    p.fillRect(QRect(125, 51, 172, 24), captionCyan);
-    p.fillRect(QRect(311, 51, 164, 24), captionCyan);
+    const QRect left(125, 52, 172, 23);
+    const QRect right(311, 52, 164, 23);
+    p.fillRect(left, captionCyan);
+    p.fillRect(right, captionCyan);
     p.setPen(captionInk);
-    p.setFont(captionFont("楷体_GB2312", 18));
+    // 压 and 温 each fit the 17-pixel patch that hides it.
+    p.setFont(captionFont("楷体_GB2312", 16));
     const QString characters[] = {QStringLiteral("恒"), QStringLiteral("压"), QStringLiteral("温")};
+    const int lefts[] = {138, 156, 176};
     for (int i = 0; i < 3; ++i)
-        p.drawText(QRect(137 + 20 * i, 52, 19, 22), Qt::AlignCenter, characters[i]);
+        p.drawText(QRect(lefts[i], 53, 17, 21), Qt::AlignCenter, characters[i]);
     p.setFont(captionFont("Times New Roman", 16, true));
-    p.drawText(QRect(198, 51, 98, 24), Qt::AlignCenter, QStringLiteral("F = C − P + 1"));
-    p.drawText(QRect(311, 51, 164, 24), Qt::AlignCenter, QStringLiteral("F = C − P + 2 = 3 − P"));
+    p.drawText(QRect(196, 52, 100, 23), Qt::AlignCenter, QStringLiteral("F = C − P + 1"));
+    p.drawText(right, Qt::AlignCenter, QStringLiteral("F = C − P + 2 = 3 − P"));
 }
 
-// Axis captions: T/K over p/Pa left of the frame; A, x_B, T/K and B under it.
+// Axis captions: T/K over p/Pa left of the frame; A, x_B, T/K and B under it. Each lies wholly
+// inside the mask boxes that hide it in some views.
 void drawAxisCaptions(QPainter& p) {
     p.setPen(captionInk);
+    p.setFont(captionFont("Times New Roman", 14, true));
+    p.drawText(QRect(90, 134, 30, 20), Qt::AlignCenter, QStringLiteral("T/K"));
+    p.drawText(QRect(90, 172, 30, 20), Qt::AlignCenter, QStringLiteral("p/Pa"));
     p.setFont(captionFont("Times New Roman", 17, true));
-    centredText(p, {106, 140}, QStringLiteral("T/K"));
-    centredText(p, {106, 180}, QStringLiteral("p/Pa"));
-    centredText(p, {340, 438}, QStringLiteral("T/K"));
-    centredText(p, {295, 438}, QStringLiteral("x"));
+    p.drawText(QRect(320, 429, 40, 18), Qt::AlignCenter, QStringLiteral("T/K"));
+    p.drawText(QRect(284, 428, 14, 18), Qt::AlignCenter, QStringLiteral("x"));
     p.setFont(captionFont("Times New Roman", 11, true));
-    centredText(p, {303, 444}, QStringLiteral("B"));
+    p.drawText(QRect(297, 436, 10, 12), Qt::AlignCenter, QStringLiteral("B"));
     p.setFont(captionFont("Times New Roman", 19, false));
-    centredText(p, {125, 438}, QStringLiteral("A"));
-    centredText(p, {475, 438}, QStringLiteral("B"));
+    p.drawText(QRect(121, 429, 16, 19), Qt::AlignCenter, QStringLiteral("A"));
+    p.drawText(QRect(463, 429, 16, 19), Qt::AlignCenter, QStringLiteral("B"));
 }
 
 QImage transparentImage(int size) {
