@@ -149,17 +149,31 @@ void Surface::pset(float x, float y, std::optional<Colour> colour)
     const int px = pixelOf(x), py = pixelOf(y);
     currentX = x;
     currentY = y;
+    // A point is a round dot of DrawWidth pixels across: the pixels of the width-square about
+    // the point whose centres lie within half the width of the square's centre (2 gives a 2x2
+    // block, 4 a 4x4 block without its corners).
     const int size = std::max(drawWidth, 1);
+    const int first = -(size / 2);
+    const double centre = first + size / 2.0;
+    const auto inDot = [&](int i, int j) {
+        const double di = i + 0.5 - centre, dj = j + 0.5 - centre;
+        return di * di + dj * dj <= size * size / 4.0;
+    };
+    if (drawMode != DrawModeXorPen) {
+        // Plain pixels straight into the image: area fills set tens of thousands of them.
+        QImage& out = target();
+        const QRgb value = c.rgba();
+        for (int j = first; j < first + size; ++j)
+            for (int i = first; i < first + size; ++i)
+                if (inDot(i, j) && out.valid(px + i, py + j)) out.setPixel(px + i, py + j, value);
+        return;
+    }
     draw(
         [&](QPainter& p) {
-            if (size == 1) {
-                p.setPen(c);
-                p.drawPoint(px, py);
-            } else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(c);
-                p.drawEllipse(QPointF(px, py), size / 2.0, size / 2.0);
-            }
+            p.setPen(c);
+            for (int j = first; j < first + size; ++j)
+                for (int i = first; i < first + size; ++i)
+                    if (inDot(i, j)) p.drawPoint(px + i, py + j);
         },
         spanOf(x, y, x, y, size), c);
 }

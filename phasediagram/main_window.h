@@ -3,9 +3,11 @@
 
 #include "forms/form.h"
 #include "forms/numeric.h"
+#include "phasediagram/diagrams/built_in.h"
 #include "phasediagram/pt_in_poly.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,6 +61,8 @@ class MainWindow : public forms::Form {
     forms::CustomPointer EraserPointer();
 
     // --- the diagram engine: drawing from the diagram tables, drag, naming, animations ---
+    // The rows of every diagram the engine draws, drags and names, by diagram code.
+    std::map<std::string, const DiagramTables*> diagramTables = builtInDiagrams();
     // Draws the curves and markers of the diagram in modeCode and builds its regions.
     void DrawDiagramRows();
     // The drag start of a press inside the frame (the in-frame branch of StartDrag).
