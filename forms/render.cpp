@@ -149,13 +149,14 @@ void paintShape(QPainter& p, const Control& c)
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
-    // A wide solid border is centred on the shape's edge; an inside-solid one (style 6) and a
-    // one-pixel one lie inside the bounds.
+    // A wide solid border is centred on the shape's edge; an inside-solid one (style 6) lies
+    // inside the bounds; a one-pixel one runs through the outermost pixels, so a W x H shape
+    // covers exactly W x H pixels (a 2 x 2 grain shows all four).
     const int w = std::max(c.borderWidth, 1);
     const bool centred = w > 1 && c.borderStyle != 6;
-    const QRectF inner = centred ? r.adjusted(0, 0, -1, -1)
-                                 : r.adjusted(w / 2.0, w / 2.0, -w / 2.0 - (w == 1),
-                                              -w / 2.0 - (w == 1));
+    const QRectF inner = w == 1   ? r.adjusted(0.5, 0.5, -0.5, -0.5)
+                         : centred ? r.adjusted(0, 0, -1, -1)
+                                   : r.adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
     const auto draw = [&](QPainter& painter) {
         switch (c.shape) {
         case ShapeKind::Oval:

@@ -47,3 +47,39 @@ TEST(ShapeBorder, WideSolidBorderIsCentredOnTheEdgeAndInsideSolidLiesWithin) {
     for (const Case& c : cases)
         EXPECT_EQ(borderPixel(c.style, c.x, c.y), c.expected) << c.style << " " << c.x;
 }
+
+TEST(ShapeBorder, OnePixelBorderCoversExactlyTheShapesPixels) {
+    const ControlSpec shapes[] = {
+        {.kind = ControlKind::Shape,
+         .name = "Grain",
+         .left = px(10),
+         .top = px(10),
+         .width = px(2),
+         .height = px(2),
+         .transparent = true,
+         .borderColour = red},
+        {.kind = ControlKind::Shape,
+         .name = "Weight",
+         .left = px(30),
+         .top = px(30),
+         .width = px(15),
+         .height = px(16),
+         .transparent = true,
+         .borderColour = red},
+    };
+    FakeServices fakes;
+    Form form(fakes.services,
+              {.name = "Form1", .width = px(80), .height = px(80), .backColour = white}, shapes);
+    const QImage shown = form.render();
+    for (int y = 9; y <= 12; ++y)
+        for (int x = 9; x <= 12; ++x)
+            EXPECT_EQ(shownPixel(shown, x, y),
+                      x >= 10 && x <= 11 && y >= 10 && y <= 11 ? red : white)
+                << x << "," << y;
+    EXPECT_EQ(shownPixel(shown, 44, 40), red); // right edge: column 30 + 15 - 1
+    EXPECT_EQ(shownPixel(shown, 45, 40), white);
+    EXPECT_EQ(shownPixel(shown, 40, 45), red); // bottom edge: row 30 + 16 - 1
+    EXPECT_EQ(shownPixel(shown, 40, 46), white);
+    EXPECT_EQ(shownPixel(shown, 30, 40), red);
+    EXPECT_EQ(shownPixel(shown, 29, 40), white);
+}

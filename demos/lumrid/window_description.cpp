@@ -1,0 +1,247 @@
+// The window description of lumrid's Form1. Earlier rows lie in front of later ones; windowed
+// controls (option buttons, the button, picture boxes) lie in front of all the others.
+#include "demos/lumrid/surface_work_window.h"
+
+#include "forms/units.h"
+
+namespace lumrid {
+
+using forms::ControlKind;
+using forms::ControlSpec;
+using forms::FontSpec;
+using forms::px;
+using forms::ShapeKind;
+
+namespace {
+
+constexpr forms::Colour white = 0x00FFFFFF;
+constexpr forms::Colour black = 0x00000000;
+constexpr forms::Colour navy = 0x00800000;
+constexpr forms::Colour red = 0x000000FF;
+constexpr forms::Colour grainGrey = 0x00404040;
+constexpr forms::Colour pulleyFill = 0x00C0C000;
+constexpr forms::Colour pulleyBorder = 0x00C00000;
+
+const FontSpec kai12{.name = "楷体_GB2312", .points = 12};
+const FontSpec kai12Bold{.name = "楷体_GB2312", .points = 12, .bold = true};
+const FontSpec timesBoldItalic{
+    .name = "Times New Roman", .points = 12, .bold = true, .italic = true};
+const FontSpec timesIndex{.name = "Times New Roman", .points = 9, .bold = true};
+const FontSpec timesNumber{.name = "Times New Roman", .points = 12, .bold = true};
+
+ControlSpec option(int index, int top, int width, const char* caption) {
+    return {.kind = ControlKind::OptionButton,
+            .name = "Option1",
+            .index = index,
+            .left = px(448),
+            .top = px(top),
+            .width = px(width),
+            .height = px(25),
+            .caption = caption,
+            .backColour = white,
+            .font = kai12,
+            .tabIndex = index};
+}
+
+ControlSpec picture(int index, int left, int top, int width, int height, bool visible = true,
+                    forms::Colour back = white) {
+    return {.kind = ControlKind::PictureBox,
+            .name = "Picture1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(height),
+            .visible = visible,
+            .backColour = back};
+}
+
+// A caption of the diagram or the pan: navy on a transparent background.
+ControlSpec caption(int index, int left, int top, int width, const char* text,
+                    const FontSpec& font = timesBoldItalic) {
+    return {.kind = ControlKind::Label,
+            .name = "Label1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(20),
+            .caption = text,
+            .foreColour = navy,
+            .transparent = true,
+            .font = font,
+            .wordWrap = false};
+}
+
+// A weight: a solid block with a white hatch, or a 2 x 2 grain outlined in its colour.
+ControlSpec weight(const char* name, int index, int left, int top, forms::Colour colour,
+                   int hatch) {
+    return {.kind = ControlKind::Shape,
+            .name = name,
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(15),
+            .height = px(16),
+            .backColour = colour,
+            .borderColour = colour,
+            .fillStyle = hatch,
+            .fillColour = white};
+}
+
+ControlSpec grain(const char* name, int index, int left, int top, forms::Colour outline) {
+    return {.kind = ControlKind::Shape,
+            .name = name,
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(2),
+            .height = px(2),
+            .transparent = true,
+            .borderColour = outline};
+}
+
+ControlSpec line(const char* name, int index, int x1, int y1, int x2, int y2, int width = 1,
+                 int style = 1) {
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .index = index,
+            .x1 = px(x1),
+            .y1 = px(y1),
+            .x2 = px(x2),
+            .y2 = px(y2),
+            .borderColour = black,
+            .borderWidth = width,
+            .borderStyle = style};
+}
+
+constexpr int upHatch = 4, downHatch = 5, dotted = 3;
+
+const ControlSpec controls[] = {
+    option(0, 24, 137, "不可逆收缩扩张"),
+    option(1, 48, 145, "  可逆收缩扩张"),
+    {.kind = ControlKind::CommandButton,
+     .name = "Command1",
+     .left = px(592),
+     .top = px(32),
+     .width = px(96),
+     .height = px(25),
+     .caption = contractCaption,
+     .tabIndex = 2},
+    // Result formulas.
+    picture(2, 56, 424, 569, 64, false),
+    picture(3, 112, 424, 295, 64, false),
+    // The film apparatus: the wire in front of the thread, both in front of the white cover
+    // that hides the film beyond the wire, all in front of the film.
+    picture(1, 384, 24, 5, 140),
+    picture(5, 386, 86, 80, 5, true, forms::system_colour::titleBarText),
+    picture(4, 388, 29, 33, 128, true, forms::system_colour::titleBarText),
+    picture(0, 40, 24, 379, 140),
+    // Work-diagram captions.
+    picture(6, 64, 176, 74, 27),
+    picture(7, 32, 256, 85, 41),
+    // Pan heights.
+    caption(13, 564, 180, 17, " h"),
+    caption(16, 578, 188, 10, "2", timesIndex),
+    caption(14, 564, 374, 17, " h"),
+    caption(15, 578, 380, 10, "1", timesIndex),
+    // Weights and grains: black ones on the pan, red ones on the shelf.
+    weight("Shape3", 0, 464, 368, black, upHatch),
+    weight("Shape3", 1, 486, 368, black, upHatch),
+    weight("Shape3", 3, 427, 368, black, upHatch),
+    weight("Shape3", 4, 522, 368, black, upHatch),
+    grain("Shape3", 2, 539, 381, grainGrey),
+    weight("Shape4", 0, 622, 175, red, downHatch),
+    weight("Shape4", 1, 644, 175, red, downHatch),
+    weight("Shape4", 2, 604, 175, red, downHatch),
+    weight("Shape4", 3, 662, 175, red, downHatch),
+    grain("Shape4", 4, 592, 189, red),
+    grain("Shape4", 5, 596, 189, red),
+    // Pan, rope, shelf, pulley and the wall opening of the thread.
+    line("Line1", 2, 544, 384, 424, 384, 3),
+    line("Line1", 1, 482, 104, 482, 384),
+    line("Line1", 3, 688, 192, 592, 192, 2),
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .index = 1,
+     .left = px(470),
+     .top = px(99),
+     .width = px(4),
+     .height = px(4),
+     .backColour = black,
+     .transparent = false,
+     .shape = ShapeKind::Circle,
+     .borderColour = black},
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .index = 0,
+     .left = px(454),
+     .top = px(88),
+     .width = px(33),
+     .height = px(25),
+     .shape = ShapeKind::Circle,
+     .borderColour = pulleyBorder,
+     .fillStyle = 0,
+     .fillColour = pulleyFill},
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .index = 1,
+     .left = px(400),
+     .top = px(82),
+     .width = px(4),
+     .height = px(2),
+     .backColour = white,
+     .transparent = false,
+     .borderColour = white,
+     .borderWidth = 10},
+    // The work diagram: ratio levels, area ticks and their captions inside a black frame.
+    caption(17, 168, 164, 80, "恒温恒压", kai12Bold),
+    caption(2, 120, 216, 24, "3/2", timesNumber),
+    caption(6, 128, 272, 12, "1", timesNumber),
+    caption(4, 112, 328, 28, "1/2", timesNumber),
+    caption(8, 280, 400, 20, " A"),
+    caption(9, 184, 392, 12, "A"),
+    caption(11, 192, 400, 10, "1", timesIndex),
+    caption(10, 376, 392, 17, " A"),
+    caption(12, 390, 400, 10, "2", timesIndex),
+    line("Line2", 4, 144, 224, 400, 224, 1, dotted),
+    line("Line2", 1, 144, 280, 400, 280, 1, dotted),
+    line("Line2", 5, 144, 336, 400, 336, 1, dotted),
+    line("Line2", 2, 192, 386, 192, 392),
+    line("Line2", 3, 384, 384, 384, 392),
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .index = 2,
+     .left = px(140),
+     .top = px(184),
+     .width = px(261),
+     .height = px(208),
+     .transparent = true,
+     .borderColour = black},
+};
+
+const forms::TimerSpec timers[] = {{"Timer1", 0, 100, false}, {"Timer1", 1, 100, false}};
+
+const forms::FormSpec form{.name = "Form1",
+                           .caption = "表 面 功 的 可 逆 性  *** 物理化学课件 ***",
+                           .width = 10980,
+                           .height = 7380,
+                           .backColour = white,
+                           .foreColour = 0x00008080,
+                           .fillColour = 0x000000FF,
+                           .drawWidth = 2,
+                           .autoRedraw = true};
+
+} // namespace
+
+const forms::FormSpec& formSpec() {
+    return form;
+}
+std::span<const ControlSpec> controlSpecs() {
+    return controls;
+}
+std::span<const forms::TimerSpec> timerSpecs() {
+    return timers;
+}
+
+} // namespace lumrid
