@@ -327,6 +327,55 @@ TEST_F(VaskoTest, OneStepHatchesRedUnderP2AndBlueUnderP1) {
         }
 }
 
+TEST_F(VaskoTest, EachStageHatchesUnderItsLevelBetweenItsEnds) {
+    // Per variant and leg: the x span and level of every stage's work area.
+    struct Area {
+        int from, to, level;
+    };
+    struct Case {
+        int variant;
+        int leg;
+        std::vector<Area> areas;
+    };
+    const Case cases[] = {
+        {vasko::oneStep, 0, {{192, 384, 352}}},
+        {vasko::oneStep, 1, {{192, 384, 192}}},
+        {vasko::twoStep, 0, {{192, 259, 272}, {259, 384, 352}}},
+        {vasko::twoStep, 1, {{259, 384, 272}, {192, 259, 192}}},
+        {vasko::threeStep, 0, {{192, 232, 245}, {232, 290, 298}, {290, 384, 352}}},
+        {vasko::threeStep, 1, {{290, 384, 298}, {232, 290, 245}, {192, 232, 192}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "variant " << k.variant << " leg " << k.leg);
+        if (k.leg == 0) choose(k.variant);
+        // Run the leg through its pauses.
+        do {
+            clickCommand();
+            runLeg(k.leg);
+        } while (form.panHeight() != (k.leg == 0 ? 192 : 384));
+        const QImage image = form.render();
+        const Colour colour = k.leg == 0 ? red : blue;
+        for (const Area& a : k.areas) {
+            SCOPED_TRACE(a.level);
+            const int middle = (a.from + a.to) / 2;
+            // The top edge (on the drawing: the dotted guides of p1 and p2 lie over it).
+            EXPECT_EQ(form.surface().pixel(middle, a.level), colour);
+            const HatchCount above =
+                countColours(image, QRect(a.from + 3, a.level - 6, a.to - a.from - 6, 3));
+            EXPECT_EQ(k.leg == 0 ? above.red : above.blue, 0);
+            const HatchCount inside = countColours(
+                image, QRect(a.from + 3, a.level + 3, a.to - a.from - 6, 386 - a.level - 3));
+            EXPECT_GT(k.leg == 0 ? inside.red : inside.blue, (a.to - a.from) / 2);
+        }
+        if (k.leg == 1) {
+            // A new variant with the pan at the bottom starts from a clear diagram.
+            choose(k.variant == vasko::oneStep ? vasko::twoStep : vasko::oneStep);
+            const HatchCount cleared = countColours(form.render(), QRect(150, 180, 250, 200));
+            EXPECT_EQ(cleared.red + cleared.blue, 0);
+        }
+    }
+}
+
 TEST_F(VaskoTest, BadClicksNeitherRestartNorResetARun) {
     choose(vasko::twoStep);
     clickCommand();
