@@ -180,6 +180,18 @@ TEST_F(LumridTest, OpensWithTheIrreversibleVariantResetAndNothingRunning) {
                   {"Shape4", 5, 596, 189}});
 }
 
+TEST_F(LumridTest, ChoosingAVariantBeforeAnyRunChangesNothingBelowTheOptions) {
+    const QImage before = form.render();
+    chooseVariant(1);
+    chooseVariant(1);
+    EXPECT_TRUE(c("Option1", 1).value);
+    EXPECT_EQ(legCaption(), "开始收缩");
+    const QImage after = form.render();
+    for (int y = 80; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            ASSERT_EQ(before.pixel(x, y), after.pixel(x, y)) << x << "," << y;
+}
+
 TEST_P(LumridVariantTest, ContractionLiftsThePanToTheTopInItsInterval) {
     clickCommand();
     EXPECT_EQ(leg(0).interval(), param().forwardInterval);
