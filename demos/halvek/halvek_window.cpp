@@ -1,6 +1,6 @@
 #include "demos/halvek/halvek_window.h"
 
-#include "demos/halvek/halvek_scene.h"
+#include "demos/halvek/window_description.h"
 #include "forms/numeric.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "demos/halvek/halvek_scene.h"
+#include "demos/halvek/window_description.h"
 
 #include "forms/units.h"
 
