@@ -1,6 +1,7 @@
 #include "forms/qt/qt_services.h"
 
 #include "forms/form.h"
+#include "forms/qt/form_window.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -41,11 +42,19 @@ void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items)
     }
 }
 
+// A modal moment comes in the middle of a handler: show what the handler has changed so far
+// before the menu or dialog takes over.
+QWidget* refreshed(QWidget* window)
+{
+    if (auto* formWindow = qobject_cast<FormWindow*>(window)) formWindow->sync();
+    return window;
+}
+
 } // namespace
 
 MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at)
 {
-    QWidget* window = windowOf_(form);
+    QWidget* window = refreshed(windowOf_(form));
     QMenu popup(window);
     std::map<QAction*, MenuItem*> items;
     fill(popup, menu, items);
@@ -58,7 +67,7 @@ MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at)
 MessageBoxResult QtMessageBoxService::show(Form& form, const std::string& message,
                                            MessageBoxButtons buttons, const std::string& title)
 {
-    QMessageBox box(windowOf_(form));
+    QMessageBox box(refreshed(windowOf_(form)));
     box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
     box.setText(text(message));
     switch (buttons) {
@@ -90,7 +99,7 @@ QStringList nameFilters(const std::string& filter)
 
 std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request)
 {
-    QFileDialog dialog(windowOf_(form), text(request.title));
+    QFileDialog dialog(refreshed(windowOf_(form)), text(request.title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(nameFilters(request.filter));
@@ -101,7 +110,7 @@ std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request
 
 std::optional<Colour> QtDialogService::chooseColour(Form& form, Colour initial)
 {
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), windowOf_(form));
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), refreshed(windowOf_(form)));
     if (!chosen.isValid()) return std::nullopt;
     return fromQColor(chosen);
 }
