@@ -8,11 +8,9 @@ namespace forms {
 
 double roundHalfEven(double value)
 {
-    const double down = std::floor(value);
-    const double fraction = value - down;
-    if (fraction > 0.5) return down + 1.0;
-    if (fraction < 0.5) return down;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+    // The default floating-point rounding mode rounds to nearest with halves to even; every
+    // region test of a fill rounds here, so it must stay cheap.
+    return std::nearbyint(value);
 }
 
 Integer cint(double value)

@@ -163,9 +163,12 @@ void Surface::pset(float x, float y, std::optional<Colour> colour)
         // Plain pixels straight into the image: area fills set tens of thousands of them.
         QImage& out = target();
         const QRgb value = c.rgba();
-        for (int j = first; j < first + size; ++j)
+        for (int j = first; j < first + size; ++j) {
+            if (py + j < 0 || py + j >= out.height()) continue;
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(py + j));
             for (int i = first; i < first + size; ++i)
-                if (inDot(i, j) && out.valid(px + i, py + j)) out.setPixel(px + i, py + j, value);
+                if (inDot(i, j) && px + i >= 0 && px + i < out.width()) row[px + i] = value;
+        }
         return;
     }
     draw(
