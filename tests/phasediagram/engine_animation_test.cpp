@@ -37,6 +37,19 @@ TEST_F(EngineFlash, ADragStartedPointFlashBlinksTenTimesThenGivesTheDragBack) {
     EXPECT_EQ(at(198, 260), gradient(195));
 }
 
+TEST_F(EngineFlash, HittingTheSquareAgainBeforeTheFirstTickKeepsItsTime) {
+    press(195, 240);
+    move(195, 205);
+    const auto started = window.now();
+    advance(window, 300);
+    move(196, 204); // enables the running timer again
+    advance(window, 199);
+    EXPECT_EQ(window.dragging, forms::True);
+    advance(window, 1);
+    EXPECT_EQ(window.now() - started, 500);
+    EXPECT_EQ(window.dragging, forms::False);
+}
+
 TEST_F(EngineFlash, ALineFlashBlinksFourDotsElevenTimes) {
     press(185, 240);
     move(185, 205.5f);

@@ -156,6 +156,13 @@ TEST_F(EngineDrag, PointerShapesFollowTheFrameAndTheDrag) {
     EXPECT_EQ(window.pointer, forms::Pointer::Custom);
 }
 
+TEST_F(EngineDrag, TheEraserToolDragsUnderTheEraserPointer) {
+    window.modeCode = "GUM";
+    press(300, 350);
+    EXPECT_EQ(window.pointer, forms::Pointer::Custom);
+    EXPECT_EQ(window.customPointer.image, window.control("Picture1", 2).picture);
+}
+
 TEST_F(EngineDrag, AfterWipeBoardADragDrawsNothingButStillTracks) {
     window.WipeBoard();
     EXPECT_EQ(window.modeCode, "");
