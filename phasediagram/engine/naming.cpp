@@ -31,9 +31,12 @@ const std::vector<DiagramArea>& fullyMiscibleAreas() {
 // A region's own fill: a 2-pixel dot on every second pixel of the rectangle inside the region.
 void fillOwn(MainWindow& window, int region, const OwnFill& fill) {
     forms::Surface& surface = window.surface();
+    const ptInPoly* hits = window.regions.at(static_cast<std::size_t>(region)).get();
+    if (!hits) return;
     for (int x = fill.xFirst; x <= fill.xLast; x += 2)
         for (int y = fill.yFirst; y <= fill.yLast; y += 2)
-            if (engine::regionContains(window, region, x, y))
+            if (hits->InPoly(static_cast<forms::Integer>(x), static_cast<forms::Integer>(y)) !=
+                forms::False)
                 surface.pset(static_cast<float>(x), static_cast<float>(y), fill.colour);
 }
 
@@ -122,10 +125,17 @@ void MainWindow::FillRegionDots(int index) {
     const bool gradient = index == 3;
     const int step = gradient ? 2 : 8;
     surface().drawWidth = gradient ? 2 : 4;
-    for (plotX = 125; plotX <= 475; plotX += static_cast<Single>(step))
-        for (plotY = 75; plotY <= 425; plotY += static_cast<Single>(step))
-            if (engine::regionContains(*this, sharedCounter, plotX, plotY))
+    // The grid points are whole pixels, so they are their own rounded values.
+    const ptInPoly* region = regions.at(static_cast<std::size_t>(sharedCounter)).get();
+    if (!region) return;
+    for (int x = 125; x <= 475; x += step) {
+        plotX = static_cast<Single>(x);
+        for (int y = 75; y <= 425; y += step) {
+            plotY = static_cast<Single>(y);
+            if (region->InPoly(static_cast<Integer>(x), static_cast<Integer>(y)) != forms::False)
                 surface().pset(plotX, plotY, gradient ? GradientColour(plotX) : olive);
+        }
+    }
 }
 
 } // namespace phasediagram
