@@ -175,6 +175,9 @@ struct DiagramTables {
     std::vector<SpecialPoint> specialPoints;
     std::vector<ThreePhaseLine> threePhaseLines;
     std::vector<DiagramLine> diagramLines;
+    // The diagram's own right-click areas. The areas 1, 2, 6 and 7 of the fully miscible
+    // diagrams are named by the engine itself whenever fullyMiscible is set, so those diagrams
+    // leave this empty.
     std::vector<DiagramArea> diagramAreas;
     int textBox = 1;                       // index of the 题 box that shows the phase-rule texts
     std::optional<int> rightClickPenWidth; // pen width a right click sets before its tests

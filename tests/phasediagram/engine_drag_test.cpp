@@ -179,5 +179,20 @@ TEST_F(EngineDrag, AfterWipeBoardADragDrawsNothingButStillTracks) {
     EXPECT_EQ(before, window.render());
 }
 
+TEST(EngineDragDuringTitle, APressInTheFrameDragsAndLeavesTheFadeCounter) {
+    forms::testing::FakeServices fakes;
+    MainWindow window(fakes.services);
+    window.diagramTables["8"] = &sampleDiagram();
+    window.load();
+    window.ShowGasLiquidDiagram(9);
+    advance(window, 1000); // ten ticks of the title fade
+    const forms::Integer counter = window.sharedCounter;
+    window.pointerPress(forms::LeftButton, 0, 300, 350);
+    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.sharedCounter, counter);
+    window.pointerMove(forms::LeftButton, 0, 300, 360);
+    EXPECT_EQ(shownPixel(window.render(), 303, 360), MainWindow::GradientColour(300));
+}
+
 } // namespace
 } // namespace phasediagram::testing
