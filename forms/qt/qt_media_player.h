@@ -4,7 +4,9 @@
 #include "forms/media_player.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 class QMediaPlayer;
 class QAudioOutput;
@@ -17,7 +19,7 @@ namespace forms::qt {
 // the media framework or reports an error.
 class QtMediaPlayer : public QObject, public MediaPlayer {
     Q_OBJECT
-public:
+  public:
     QtMediaPlayer();
     ~QtMediaPlayer() override;
 
@@ -30,15 +32,25 @@ public:
 
     // Where the player shows a clip's picture.
     void setVideoOutput(QVideoWidget* widget);
+    // How far the current clip has played, in milliseconds; 0 with no clip.
+    qint64 position() const;
 
-signals:
+  signals:
     // The picture appeared or went away.
     void pictureChanged();
 
-private:
+  private:
+    void openClip(const QString& file);
+    void closeClip();
+    void abandonClip();
+
     std::string fileName_;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> audio_;
+    std::unique_ptr<QAudioOutput> audio_; // kept across files, so a mute holds for the next clip
+    QPointer<QVideoWidget> video_;
+    // One media pipeline per opened file: a pipeline that failed on a file blocks for a second
+    // in every later state change, while dropping it and starting afresh costs nothing.
+    std::unique_ptr<QMediaPlayer> clip_;
+    std::vector<std::unique_ptr<QMediaPlayer>> failed_; // dropped once their signals returned
 };
 
 } // namespace forms::qt

@@ -1,0 +1,52 @@
+// The clip player's window: plays one clip and is driven from its pop-up menu.
+#pragma once
+
+#include "forms/form.h"
+
+#include <QImage>
+#include <string>
+
+namespace player {
+
+// What one build of the clip player sets at build time.
+struct PlayerBuild {
+    // Appended to the program folder, a stored name with a leading backslash: "\\morvik.avi".
+    std::string defaultClipName;
+    // Whether the load sets the height itself; otherwise it sets the width alone and the
+    // proportion rule gives the height.
+    bool loadSetsHeight = true;
+    QImage icon;
+};
+
+class Kavimo : public forms::Form {
+  public:
+    Kavimo(forms::Services& services, PlayerBuild build);
+
+    // Twips of the window's widest place: the 16-bit product of the proportion rule,
+    // CInt(Width - proportionOffset) * 3, holds only up to here.
+    static constexpr int proportionOffset = 1860;
+    static constexpr int widthLimit = 32767 / 3 + proportionOffset;
+
+  private:
+    void InitPlayerWindow();
+    void KeepWindowProportion();
+    void LayOutPlayerWindow();
+    void CentreCaptions();
+    void FitPlayer();
+    void ShowMenuFromWindow(const forms::MouseEvent& event);
+    void ShowMenuFromPlayer(const forms::MouseEvent& event);
+    void MuteSound();
+    void RestoreSound();
+    void PausePlayback();
+    void ContinuePlayback();
+    void OpenClipFile();
+    void EndPlayer();
+    // Hides a menu item and shows its partner.
+    void Toggle(const char* hide, const char* show);
+
+    forms::MediaPlayer& clipPlayer();
+
+    PlayerBuild build_;
+};
+
+} // namespace player

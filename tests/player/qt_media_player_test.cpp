@@ -1,0 +1,235 @@
+// The media player on Qt Multimedia, and the clip player's window on it, with real files: the
+// sample clips of the builds, a tone and a tune written here, and files it cannot play.
+#include "forms/qt/qt_media_player.h"
+#include "forms/qt/qt_services.h"
+#include "player/kavimo.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/harness.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <numbers>
+
+using namespace forms;
+using namespace forms::testing;
+using forms::qt::QtMediaPlayer;
+
+namespace {
+
+// Waiting longer than this in one call would freeze the window visibly.
+constexpr qint64 promptMs = 500;
+
+// Lets the media framework's messages arrive for a while.
+void runEvents(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs events until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 4000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) return false;
+        runEvents(20);
+    }
+    return true;
+}
+
+qint64 durationOf(const std::function<void()>& call) {
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    return clock.elapsed();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Two seconds of a quiet 440 Hz tone as 16-bit mono PCM.
+QByteArray toneWav() {
+    constexpr int rate = 22050, samples = rate * 2;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
+    return bytes;
+}
+
+// A standard MIDI file: four piano notes, half a second each.
+QByteArray tuneMidi() {
+    QByteArray track;
+    for (char note : {60, 64, 67, 72}) {
+        track.append("\x00\x90", 2).append(note).append('\x64');
+        track.append("\x83\x60\x80", 3).append(note).append('\x00'); // 480 ticks later
+    }
+    track.append("\x00\xff\x2f\x00", 4);
+    QByteArray bytes("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0", 14);
+    bytes.append("MTrk", 4);
+    const quint32 size = static_cast<quint32>(track.size());
+    for (int shift : {24, 16, 8, 0})
+        bytes.append(static_cast<char>(size >> shift & 0xff));
+    return bytes + track;
+}
+
+struct QtMediaPlayerTest : ::testing::Test {
+    QTemporaryDir folder;
+    QtMediaPlayer player;
+
+    std::string file(const char* name) { return folder.filePath(name).toStdString(); }
+    bool advances() {
+        return waitFor([&] { return player.position() > 300; });
+    }
+};
+
+TEST_F(QtMediaPlayerTest, PlaysClipsWithTheirPictureAndSoundsWithout) {
+    write(folder.filePath("tone.wav"), toneWav());
+    write(folder.filePath("tune.mid"), tuneMidi());
+    const struct {
+        std::string path;
+        bool picture;
+    } media[] = {{SAMPLE_AVI, true},
+                 {SAMPLE_MPG, true},
+                 {file("tone.wav"), false},
+                 {file("tune.mid"), false}};
+    for (const auto& m : media) {
+        player.setFileName(m.path);
+        EXPECT_EQ(player.fileName(), m.path);
+        EXPECT_TRUE(advances()) << m.path;
+        EXPECT_EQ(player.showsPicture(), m.picture) << m.path;
+    }
+    player.setFileName("");
+    EXPECT_EQ(player.fileName(), "");
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_FALSE(player.showsPicture());
+}
+
+TEST_F(QtMediaPlayerTest, PuttingTheSamePathAgainPlaysFromTheStart) {
+    player.setFileName(SAMPLE_AVI);
+    ASSERT_TRUE(waitFor([&] { return player.position() > 1500; }));
+    player.setFileName(SAMPLE_AVI);
+    EXPECT_TRUE(advances());
+    EXPECT_LT(player.position(), 1500);
+}
+
+TEST_F(QtMediaPlayerTest, PauseHaltsPlayResumesMuteLetsItPlayOn) {
+    player.setFileName(SAMPLE_AVI);
+    ASSERT_TRUE(advances());
+    player.pause();
+    runEvents(200);
+    const qint64 paused = player.position();
+    runEvents(400);
+    EXPECT_EQ(player.position(), paused);
+    player.setMute(true);
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return player.position() > paused + 300; }));
+}
+
+TEST_F(QtMediaPlayerTest, EveryCallReturnsPromptlyWithNoFile) {
+    for (const std::string& path : {std::string(""), file("missing.avi")}) {
+        player.setFileName(path);
+        EXPECT_EQ(player.fileName(), path);
+        EXPECT_LT(durationOf([&] {
+                      player.setMute(true);
+                      player.pause();
+                      player.play();
+                      player.setMute(false);
+                  }),
+                  promptMs);
+        EXPECT_FALSE(player.showsPicture());
+        EXPECT_EQ(player.position(), 0);
+    }
+}
+
+TEST(QtServices, OpenFilterIsOneEntryWithThreePatterns) {
+    EXPECT_EQ(forms::qt::nameFilters("All Mpeg Files,Avi|*.mpg;*.mpv;*.avi"),
+              QStringList{"All Mpeg Files,Avi (*.mpg *.mpv *.avi)"});
+}
+
+// The clip player on the real media service: files it cannot play leave it silent and alive.
+struct KavimoOnRealPlayer : ::testing::Test {
+    QTemporaryDir folder;
+    FakeServices fakes;
+    Services services = [this] {
+        Services s = fakes.services;
+        s.makeMediaPlayer = [] { return std::make_unique<QtMediaPlayer>(); };
+        return s;
+    }();
+    player::Kavimo form{services, {.defaultClipName = "\\no-such-clip.avi"}};
+
+    QtMediaPlayer& player() {
+        return dynamic_cast<QtMediaPlayer&>(*form.control("MediaPlayer1").player);
+    }
+    // Picks a menu item from a right click on the bare window; returns how long it took.
+    qint64 choose(const std::string& item) {
+        fakes.popupMenu.script.push_back(FakePopupMenu::pick(item));
+        return durationOf([&] { click(form, 5, 200, RightButton); });
+    }
+    qint64 open(const std::string& path) {
+        fakes.dialogs.openAnswers.push_back(path);
+        return choose("mnuOpen");
+    }
+};
+
+TEST_F(KavimoOnRealPlayer, MissingDefaultClipLeavesTheWindowWorking) {
+    EXPECT_LT(durationOf([&] { form.load(); }), promptMs);
+    EXPECT_TRUE(form.caption.ends_with("/no-such-clip.avi"));
+    runEvents(300);
+    EXPECT_LT(choose("mnu6"), promptMs);
+    EXPECT_LT(choose("mnu3"), promptMs);
+    EXPECT_TRUE(form.menu("mnu7").visible);
+    EXPECT_TRUE(form.menu("mnu2").visible);
+    EXPECT_FALSE(form.unloaded());
+}
+
+TEST_F(KavimoOnRealPlayer, UnplayableFilesLeaveItSilentAndTheNextClipPlays) {
+    form.load();
+    write(folder.filePath("text.avi"), "a text file, not a clip\n");
+    write(folder.filePath("empty.avi"), {});
+    QFile sample(SAMPLE_AVI);
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    write(folder.filePath("truncated.avi"), sample.read(sample.size() / 4));
+    sample.close();
+    QFile mpeg(SAMPLE_MPG);
+    ASSERT_TRUE(mpeg.open(QIODevice::ReadOnly));
+    write(folder.filePath("truncated.mpg"), mpeg.read(4096));
+
+    for (const char* name : {"text.avi", "empty.avi", "truncated.avi", "truncated.mpg"}) {
+        const std::string path = folder.filePath(name).toStdString();
+        EXPECT_LT(open(path), promptMs) << name;
+        runEvents(1500); // the media framework gives up on the file or plays what there is
+        EXPECT_EQ(player().fileName(), path);
+        // The menu still works, and every call on the player returns at once.
+        EXPECT_LT(choose("mnu3"), promptMs) << name;
+        EXPECT_LT(choose("mnu6"), promptMs) << name;
+        EXPECT_LT(choose("mnu2"), promptMs) << name;
+        EXPECT_LT(choose("mnu7"), promptMs) << name;
+        // The next clip opens at once and plays.
+        EXPECT_LT(open(SAMPLE_AVI), promptMs) << name;
+        EXPECT_TRUE(waitFor([&] { return player().position() > 300 && player().showsPicture(); }))
+            << name;
+        EXPECT_FALSE(form.unloaded());
+    }
+    EXPECT_TRUE(form.caption.ends_with("/no-such-clip.avi"));
+}
+
+} // namespace
