@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
     libqt6multimedia6 libqt6multimediawidgets6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-    gstreamer1.0-libav gstreamer1.0-tools
+    gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
     fluid-soundfont-gm libgif-dev
     fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
