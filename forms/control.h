@@ -110,6 +110,9 @@ public:
 
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
     Handler onClick, onDblClick, onGotFocus, onLostFocus;
+    // Option buttons: a left click on the button that was already selected when pressed (which
+    // raises no Click).
+    Handler onReselect;
 
     bool windowed() const { return isWindowed(kind); }
     // Whether the pixel (x, y) of the window lies on this control (lines and shapes never do:

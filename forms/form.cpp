@@ -151,6 +151,8 @@ void Form::pointerPress(int button, int shift, float x, float y, bool doubleClic
     if (!heldButtons_) {
         capture_ = target;
         captureIsForm_ = target == nullptr;
+        pressOnSelectedOption_ =
+            target && target->kind == ControlKind::OptionButton && target->value;
     }
     heldButtons_ |= button;
     pressWasDouble_ = doubleClick;
@@ -198,7 +200,12 @@ void Form::pointerRelease(int button, int shift, float x, float y)
         if (button == LeftButton && target->enabled && target->covers(x, y) && target->onClick)
             target->onClick();
     } else if (target->kind == ControlKind::OptionButton) {
-        if (button == LeftButton && target->covers(x, y)) selectOption(*target);
+        if (button == LeftButton && target->covers(x, y)) {
+            if (pressOnSelectedOption_ && target->onReselect)
+                target->onReselect();
+            else
+                selectOption(*target);
+        }
     } else if (target->onClick && target->covers(x, y)) {
         target->onClick();
     }

@@ -140,6 +140,7 @@ private:
     bool captureIsForm_ = false;
     int heldButtons_ = 0;
     bool pressWasDouble_ = false;
+    bool pressOnSelectedOption_ = false;
     bool unloaded_ = false;
     QPoint lastPointer_;
     std::int64_t now_ = 0;

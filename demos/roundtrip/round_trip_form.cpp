@@ -16,8 +16,20 @@ RoundTripForm::RoundTripForm(forms::Services& services, const forms::FormSpec& s
     for (int index : {0, 1})
         timer("Timer1", index).onTimer = [this, index] { LegTick(index); };
     if (pattern_.workDiagram)
-        for (int index : pattern_.variants)
-            control("Option1", index).onClick = [this, index] { ResetScene(index); };
+        for (int index : pattern_.variants) {
+            Control& option = control("Option1", index);
+            option.onClick = [this, index] { ResetScene(index); };
+            // Choosing the shown variant again resets it too, but only with the apparatus at
+            // its start: in the middle of a run it must not be reset.
+            option.onReselect = [this, index] {
+                if (apparatusAtStart()) ResetScene(index);
+            };
+        }
+}
+
+bool RoundTripForm::apparatusAtStart() {
+    return panHeight() == panBottom && !timer("Timer1", 0).enabled() &&
+           !timer("Timer1", 1).enabled();
 }
 
 void RoundTripForm::InitStatePoint() {

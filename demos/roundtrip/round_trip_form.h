@@ -7,8 +7,9 @@
 //     program, Picture1(0), Picture1(1), the pan Line1(2) and the rope Line1(1)).
 //   - The frame wires the handlers: Load runs InitStatePoint, Command1's Click runs StartLeg,
 //     Timer1(i) runs LegTick(i) and, for a work-diagram program, Option1(i)'s Click runs
-//     ResetScene(i). Form::load() selects the option first in tab order and raises its Click
-//     once, so the start scene is that variant's ResetScene.
+//     ResetScene(i) (a click on the option already selected does so too, while the apparatus
+//     is at its start). Form::load() selects the option first in tab order and raises its
+//     Click once, so the start scene is that variant's ResetScene.
 //   - Fill in the hooks: forwardClickStep/returnClickStep (what a Command1 click adds for the
 //     selected variant), forwardTick/returnTick (one step of a leg, ending it with
 //     endForwardLeg/endReturnLeg), resetVariant (the program's part of ResetScene).
@@ -75,6 +76,8 @@ class RoundTripForm : public forms::Form {
     int selectedVariant();
     // Height of the weight pan Line1(2) (work-diagram programs).
     forms::Single panHeight() { return control("Line1", 2).y1; }
+    // No leg runs and the pan is down: before a run or after its return leg.
+    bool apparatusAtStart();
 
   protected:
     // --- hooks the programs fill in ---

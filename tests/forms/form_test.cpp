@@ -157,3 +157,15 @@ TEST_F(FormTest, WindowedControlsLieInFrontOfLightweightOnes)
     EXPECT_EQ(shownPixel(drawn, 50, 100), rgb(0, 0, 255));
     EXPECT_EQ(shownPixel(drawn, 20, 70), rgb(0, 255, 0));
 }
+
+TEST_F(FormTest, ClickOnTheSelectedOptionRaisesReselectNotClick)
+{
+    form.control("Option1", 1).onReselect = [this] { form.log.push_back("Reselect1"); };
+    form.load(); // selects Option1(1), first in tab order
+    form.log.clear();
+    click(form, 120, 40); // Option1(1), already selected
+    click(form, 120, 10); // Option1(2), newly selected: its Click only
+    click(form, 120, 10); // Option1(2) again: it has no reselect handler
+    click(form, 120, 40); // Option1(1), newly selected again
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Reselect1", "Option2", "Option1"}));
+}

@@ -146,10 +146,11 @@ TEST_F(FrameTest, CaptionDecidesTheLegAndVariantsStayFrozenUntilTheReturnEnds) {
     EXPECT_FALSE(option(1).enabled);
     EXPECT_TRUE(option(0).enabled);
 
-    // Clicks on the locked button and the frozen variant reach nothing.
+    // Clicks on the locked button, the frozen variant and the selected one change nothing.
     advance(form, 1000);
     clickCommand();
     click(form, 500, 50);
+    click(form, 500, 20);
     EXPECT_EQ(form.resets, 1);
     EXPECT_EQ(form.stateX, 110);
 
@@ -159,6 +160,8 @@ TEST_F(FrameTest, CaptionDecidesTheLegAndVariantsStayFrozenUntilTheReturnEnds) {
     EXPECT_EQ(form.control("Command1").caption, "back");
     EXPECT_TRUE(form.control("Command1").enabled);
     EXPECT_FALSE(option(1).enabled);
+    click(form, 500, 20); // between the legs
+    EXPECT_EQ(form.resets, 1);
 
     clickCommand();
     EXPECT_TRUE(form.timer("Timer1", 1).enabled());
@@ -171,14 +174,16 @@ TEST_F(FrameTest, CaptionDecidesTheLegAndVariantsStayFrozenUntilTheReturnEnds) {
     EXPECT_EQ(form.control("Command1").caption, "back");
     EXPECT_FALSE(form.control("Command1").enabled);
 
-    // Clicking the selected variant does not reset; choosing the other does.
+    // With the run over, choosing the shown variant again resets it, as does the other one.
     click(form, 500, 20);
-    EXPECT_EQ(form.resets, 1);
-    click(form, 500, 50);
     EXPECT_EQ(form.resets, 2);
-    EXPECT_EQ(form.lastReset, 1);
+    EXPECT_EQ(form.lastReset, 0);
     EXPECT_EQ(form.control("Command1").caption, "go");
     EXPECT_TRUE(form.control("Command1").enabled);
+    click(form, 500, 50);
+    EXPECT_EQ(form.resets, 3);
+    EXPECT_EQ(form.lastReset, 1);
+    EXPECT_TRUE(option(1).value);
 }
 
 TEST_F(FrameTest, WeightRidesThePanOnlyWhileOnIt) {

@@ -376,6 +376,23 @@ TEST_F(VaskoTest, EachStageHatchesUnderItsLevelBetweenItsEnds) {
     }
 }
 
+TEST_F(VaskoTest, ChoosingTheShownVariantAfterARunResetsItForTheNextRun) {
+    runToEnd();
+    ASSERT_TRUE(c("Picture1", 2).visible);
+    choose(vasko::oneStep);
+    EXPECT_FALSE(c("Picture1", 2).visible);
+    EXPECT_TRUE(c("Command1").enabled);
+    EXPECT_EQ(c("Command1").caption, "启动膨胀");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(c("Shape3", i).left, vasko::blackWeightLefts[i]);
+        EXPECT_EQ(c("Shape4", i).left, vasko::redWeightLefts[i]);
+        EXPECT_EQ(c("Shape4", i).top, 175);
+    }
+    const HatchCount cleared = countColours(form.render(), QRect(150, 180, 250, 200));
+    EXPECT_EQ(cleared.red + cleared.blue, 0);
+    EXPECT_EQ(runToEnd(), 2);
+}
+
 TEST_F(VaskoTest, BadClicksNeitherRestartNorResetARun) {
     choose(vasko::twoStep);
     clickCommand();
