@@ -4,6 +4,7 @@
 #include "forms/program_folder.h"
 #include "forms/units.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace player {
@@ -113,9 +114,11 @@ void Kavimo::InitPlayerWindow() {
 // and the quarter is kept in double precision (width 8625 gives 6933.75).
 void Kavimo::KeepWindowProportion() {
     // Past the limit the product would overflow: the window is held at its widest place.
-    if (width > widthLimit) width = widthLimit;
-    const Integer product = cint(cint(width - proportionOffset) * 3.0);
-    height = static_cast<float>(product / 4.0 + proportionOffset);
+    const float keptWidth = std::min(width, static_cast<float>(widthLimit));
+    const Integer product = cint(cint(keptWidth - proportionOffset) * 3.0);
+    const auto keptHeight = static_cast<float>(product / 4.0 + proportionOffset);
+    // Resizing the window raises Resize again; that pass finds the size kept and changes nothing.
+    if (keptWidth != width || keptHeight != height) resizeTo(keptWidth, keptHeight);
     LayOutPlayerWindow();
 }
 

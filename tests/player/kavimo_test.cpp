@@ -1,6 +1,7 @@
 #include "player/kavimo.h"
 
 #include "forms/program_folder.h"
+#include "forms/units.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
@@ -134,6 +135,8 @@ TEST_P(ProportionRule, HeightFollowsWidthAndTheLayoutFollowsBoth) {
     EXPECT_FLOAT_EQ(clip.top, 20);
     EXPECT_FLOAT_EQ(clip.width, w - 40);
     EXPECT_FLOAT_EQ(clip.height, h - 40);
+    // The window shows at the size the rule kept.
+    EXPECT_EQ(form.render().size(), QSize(pixelOf(w), pixelOf(h)));
     // A second pass of the rule keeps the size it set.
     form.resizeTo(form.width, form.height);
     EXPECT_DOUBLE_EQ(form.height, p.expectedHeight);
