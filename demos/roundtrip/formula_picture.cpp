@@ -46,7 +46,12 @@ class Typesetter {
 
     qreal glyph(QChar c, QPointF at, int level) {
         const bool italic = c.isLetter() && c.unicode() < 0x80;
-        const QFont f = font(level, italic);
+        QFont f = font(level, italic);
+        // A Chinese index at the index size loses its strokes; set it larger and bold.
+        if (level > 0 && c.unicode() >= 0x2E80) {
+            f.setPixelSize(f.pixelSize() + 2);
+            f.setBold(true);
+        }
         const QString s(c);
         if (painter_) {
             painter_->setFont(f);
