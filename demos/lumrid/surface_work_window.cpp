@@ -62,23 +62,6 @@ SurfaceWorkWindow::SurfaceWorkWindow(forms::Services& services)
     control("Picture1", 7).picture = filmTensionPicture();
     control("Picture1", 2).picture = irreversibleResultPicture();
     control("Picture1", 3).picture = reversibleResultPicture();
-    for (int index : {irreversible, reversible})
-        control("Option1", index).onMouseUp = [this, index](const forms::MouseEvent& event) {
-            chooseSelectedVariantAgain(index, event);
-        };
-}
-
-// An option that is already selected raises no Click. After a complete run the scene waits for
-// a variant choice, so a click on the selected variant chooses it again, but only while no run
-// is under way (every variant enabled): it never resets a running demonstration.
-void SurfaceWorkWindow::chooseSelectedVariantAgain(int index, const forms::MouseEvent& event) {
-    Control& option = control("Option1", index);
-    const bool over =
-        event.x >= 0 && event.y >= 0 && event.x < option.width * 15 && event.y < option.height * 15;
-    if (event.button != forms::LeftButton || !option.value || !over) return;
-    for (int variant : pattern().variants)
-        if (!control("Option1", variant).enabled) return;
-    ResetScene(index);
 }
 
 void SurfaceWorkWindow::forwardClickStep(int variant) {

@@ -36,7 +36,6 @@ class SurfaceWorkWindow : public roundtrip::RoundTripForm {
     // Moves the wire (with the film cover's and the thread's left ends) and the pan by one
     // step: -1 as the film contracts, +1 as it is stretched.
     void moveApparatus(forms::Single step);
-    void chooseSelectedVariantAgain(int index, const forms::MouseEvent& event);
 };
 
 } // namespace lumrid
