@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QVideoWidget>
 
 namespace forms::qt {
 
@@ -68,12 +67,11 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     for (const auto& control : form.controls()) {
         auto* player = dynamic_cast<QtMediaPlayer*>(control->player.get());
         if (!player) continue;
-        auto* video = new QVideoWidget(this);
-        video->setAttribute(Qt::WA_TransparentForMouseEvents);
-        video->hide();
-        player->setVideoOutput(video);
-        videos_[control.get()] = video;
+        players_.emplace_back(control.get(), player);
         connect(player, &QtMediaPlayer::pictureChanged, this, &FormWindow::sync);
+        connect(player, &QtMediaPlayer::frameChanged, this, [this, c = control.get()] {
+            update(pixelOf(c->left), pixelOf(c->top), pixelOf(c->width), pixelOf(c->height));
+        });
     }
     const QSize size(pixelOf(form.scaleWidth()), pixelOf(form.scaleHeight()));
     resize(size);
@@ -100,7 +98,6 @@ void FormWindow::sync()
         else
             resize(size);
     }
-    placeVideo();
     updatePointer(mapFromGlobal(QCursor::pos()));
     const std::int64_t due = form_.nextDue();
     if (due < 0)
@@ -109,16 +106,6 @@ void FormWindow::sync()
         timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
     update();
     syncing_ = false;
-}
-
-void FormWindow::placeVideo()
-{
-    for (const auto& [control, video] : videos_) {
-        const bool shows = control->player && control->player->showsPicture();
-        video->setGeometry(pixelOf(control->left), pixelOf(control->top), pixelOf(control->width),
-                           pixelOf(control->height));
-        video->setVisible(shows);
-    }
 }
 
 void FormWindow::updatePointer(QPointF at)
@@ -136,6 +123,10 @@ void FormWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, form_.render());
+    // A clip's picture shows in its player's place, in front of everything the form drew.
+    for (const auto& [control, player] : players_)
+        player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),
+                                            pixelOf(control->width), pixelOf(control->height)));
 }
 
 void FormWindow::press(QMouseEvent* event, bool doubleClick)

@@ -6,11 +6,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
-#include <map>
-
-class QVideoWidget;
+#include <utility>
+#include <vector>
 
 namespace forms::qt {
+
+class QtMediaPlayer;
 
 class FormWindow : public QWidget {
     Q_OBJECT
@@ -38,12 +39,12 @@ private:
     void press(QMouseEvent* event, bool doubleClick);
     void onTimer();
     void updatePointer(QPointF at);
-    void placeVideo();
 
     Form& form_;
     QElapsedTimer clock_;
     QTimer timer_;
-    std::map<const Control*, QVideoWidget*> videos_;
+    // The media-player controls and their players, whose pictures the window paints.
+    std::vector<std::pair<const Control*, QtMediaPlayer*>> players_;
     bool syncing_ = false;
 };
 

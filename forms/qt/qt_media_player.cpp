@@ -3,13 +3,18 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoWidget>
 
 namespace forms::qt {
 
-QtMediaPlayer::QtMediaPlayer() : audio_(std::make_unique<QAudioOutput>()) {}
+QtMediaPlayer::QtMediaPlayer() : audio_(std::make_unique<QAudioOutput>()) {
+    connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        frame_ = frame;
+        emit frameChanged();
+    });
+}
 
 QtMediaPlayer::~QtMediaPlayer() {
     closeClip();
@@ -27,7 +32,7 @@ void QtMediaPlayer::setFileName(const std::string& path) {
 void QtMediaPlayer::openClip(const QString& file) {
     clip_ = std::make_unique<QMediaPlayer>();
     clip_->setAudioOutput(audio_.get());
-    if (video_) clip_->setVideoOutput(video_.data());
+    clip_->setVideoSink(&sink_);
     connect(clip_.get(), &QMediaPlayer::hasVideoChanged, this, &QtMediaPlayer::pictureChanged);
     connect(clip_.get(), &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::abandonClip);
     clip_->setSource(QUrl::fromLocalFile(file));
@@ -40,6 +45,7 @@ void QtMediaPlayer::closeClip() {
     clip_->disconnect(this);
     const bool hadPicture = clip_->hasVideo();
     clip_.reset();
+    frame_ = QVideoFrame();
     if (hadPicture) emit pictureChanged();
 }
 
@@ -51,6 +57,7 @@ void QtMediaPlayer::abandonClip() {
     const bool hadPicture = clip_->hasVideo();
     failed_.push_back(std::move(clip_));
     QTimer::singleShot(0, this, [this] { failed_.clear(); });
+    frame_ = QVideoFrame();
     if (hadPicture) emit pictureChanged();
 }
 
@@ -72,9 +79,12 @@ bool QtMediaPlayer::showsPicture() const {
     return clip_ && clip_->hasVideo();
 }
 
-void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) {
-    video_ = widget;
-    if (clip_) clip_->setVideoOutput(widget);
+void QtMediaPlayer::paintPicture(QPainter& painter, const QRect& place) const {
+    if (!showsPicture()) return;
+    painter.fillRect(place, Qt::black);
+    if (!frame_.isValid()) return;
+    QVideoFrame frame = frame_; // painting maps the frame's data
+    frame.paint(&painter, place, {Qt::black, Qt::KeepAspectRatio});
 }
 
 qint64 QtMediaPlayer::position() const {

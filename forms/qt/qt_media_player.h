@@ -4,13 +4,15 @@
 #include "forms/media_player.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <memory>
 #include <vector>
 
 class QMediaPlayer;
 class QAudioOutput;
-class QVideoWidget;
+class QPainter;
+class QRect;
 
 namespace forms::qt {
 
@@ -30,14 +32,16 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
     void pause() override;
     bool showsPicture() const override;
 
-    // Where the player shows a clip's picture.
-    void setVideoOutput(QVideoWidget* widget);
+    // Paints the clip's current picture into place, fitted with its proportions kept, on black.
+    void paintPicture(QPainter& painter, const QRect& place) const;
     // How far the current clip has played, in milliseconds; 0 with no clip.
     qint64 position() const;
 
   signals:
     // The picture appeared or went away.
     void pictureChanged();
+    // The picture shows a new frame.
+    void frameChanged();
 
   private:
     void openClip(const QString& file);
@@ -46,7 +50,10 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
 
     std::string fileName_;
     std::unique_ptr<QAudioOutput> audio_; // kept across files, so a mute holds for the next clip
-    QPointer<QVideoWidget> video_;
+    // The frames of every clip come here; the window paints the latest one itself, so the
+    // picture needs no native child window and follows the window's own painting.
+    QVideoSink sink_;
+    QVideoFrame frame_;
     // One media pipeline per opened file: a pipeline that failed on a file blocks for a second
     // in every later state change, while dropping it and starting afresh costs nothing.
     std::unique_ptr<QMediaPlayer> clip_;

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
@@ -121,6 +123,35 @@ TEST_F(QtMediaPlayerTest, PlaysClipsWithTheirPictureAndSoundsWithout) {
     EXPECT_EQ(player.fileName(), "");
     EXPECT_EQ(player.position(), 0);
     EXPECT_FALSE(player.showsPicture());
+}
+
+TEST_F(QtMediaPlayerTest, PictureIsPaintedIntoItsPlaceWithItsProportionsKept) {
+    // The sample clip is 320 x 240 on a dark blue ground: in a square place it fills the width
+    // and leaves black bands above and below.
+    const auto painted = [&] {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QPainter painter(&image);
+        player.paintPicture(painter, QRect(0, 0, 400, 400));
+        return image;
+    };
+    player.setFileName(SAMPLE_AVI);
+    ASSERT_TRUE(waitFor([&] {
+        return painted().pixel(200, 200) != QColor(Qt::black).rgb() &&
+               painted().pixel(200, 200) != QColor(Qt::green).rgb();
+    }));
+    const QImage image = painted();
+    EXPECT_EQ(image.pixel(200, 20), QColor(Qt::black).rgb());
+    EXPECT_EQ(image.pixel(200, 380), QColor(Qt::black).rgb());
+    long red = 0, blue = 0;
+    for (int y = 60; y < 340; y += 4)
+        for (int x = 0; x < 400; x += 4) {
+            red += qRed(image.pixel(x, y));
+            blue += qBlue(image.pixel(x, y));
+        }
+    EXPECT_GT(blue, red * 2);
+    player.setFileName("");
+    EXPECT_EQ(painted().pixel(200, 200), QColor(Qt::green).rgb());
 }
 
 TEST_F(QtMediaPlayerTest, PuttingTheSamePathAgainPlaysFromTheStart) {
