@@ -9,7 +9,16 @@
 
 namespace forms::qt {
 
-QtMediaPlayer::QtMediaPlayer() : audio_(std::make_unique<QAudioOutput>()) {
+namespace {
+// MIDI needs GStreamer's synthesiser: Qt's other media backend cannot play it. The backend is
+// chosen when the first media object is made, so this runs before the audio output exists.
+std::unique_ptr<QAudioOutput> makeAudioOutput() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    return std::make_unique<QAudioOutput>();
+}
+} // namespace
+
+QtMediaPlayer::QtMediaPlayer() : audio_(makeAudioOutput()) {
     connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         frame_ = frame;
         emit frameChanged();
