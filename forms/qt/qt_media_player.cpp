@@ -89,7 +89,8 @@ bool QtMediaPlayer::showsPicture() const {
 }
 
 void QtMediaPlayer::paintPicture(QPainter& painter, const QRect& place) const {
-    if (!showsPicture()) return;
+    // A window shrunk below the player's margins leaves it no place.
+    if (!showsPicture() || place.isEmpty()) return;
     painter.fillRect(place, Qt::black);
     if (!frame_.isValid()) return;
     QVideoFrame frame = frame_; // painting maps the frame's data

@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // beyond it the window is held there; the product would overflow
                       Proportion{12795, 12782, 10051.5}, Proportion{30000, 12782, 10051.5},
                       // narrower than the offset: a negative product
-                      Proportion{1500, 1500, 1590}));
+                      Proportion{1500, 1500, 1590},
+                      // too small for the player's margins: its height goes below zero
+                      Proportion{150, 150, 577.5}));
 
 struct MenuRelease {
     const char* where;
