@@ -243,6 +243,10 @@ TEST_F(KavimoOnRealPlayer, UnplayableFilesLeaveItSilentAndTheNextClipPlays) {
     QFile mpeg(SAMPLE_MPG);
     ASSERT_TRUE(mpeg.open(QIODevice::ReadOnly));
     write(folder.filePath("truncated.mpg"), mpeg.read(4096));
+    // A clip plays first, as the player's own clip would; it also brings the media framework
+    // up, which the first file of a process waits for.
+    open(SAMPLE_AVI);
+    ASSERT_TRUE(waitFor([&] { return player().position() > 300; }));
 
     for (const char* name : {"text.avi", "empty.avi", "truncated.avi", "truncated.mpg"}) {
         const std::string path = folder.filePath(name).toStdString();
