@@ -22,9 +22,10 @@ class Kavimo : public forms::Form {
   public:
     Kavimo(forms::Services& services, PlayerBuild build);
 
-    // Twips of the window's widest place: the 16-bit product of the proportion rule,
-    // CInt(Width - proportionOffset) * 3, holds only up to here.
+    // Twips of width and height that the proportion rule leaves unscaled.
     static constexpr int proportionOffset = 1860;
+    // Twips of the window's widest place (12782): the rule's 16-bit product,
+    // CInt(Width - proportionOffset) * 3, holds only up to here.
     static constexpr int widthLimit = 32767 / 3 + proportionOffset;
 
   private:
