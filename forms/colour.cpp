@@ -35,8 +35,7 @@ constexpr std::array<Colour, 25> systemColours = {
 };
 } // namespace
 
-Colour resolve(Colour colour)
-{
+Colour resolve(Colour colour) {
     if ((colour & 0xFF000000u) == 0x80000000u) {
         const auto index = colour & 0xFFu;
         return index < systemColours.size() ? systemColours[index] : 0;
@@ -44,12 +43,13 @@ Colour resolve(Colour colour)
     return colour & 0x00FFFFFFu;
 }
 
-QColor toQColor(Colour colour)
-{
+QColor toQColor(Colour colour) {
     const Colour value = resolve(colour);
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-Colour fromQColor(QColor colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
+Colour fromQColor(QColor colour) {
+    return rgb(colour.red(), colour.green(), colour.blue());
+}
 
 } // namespace forms

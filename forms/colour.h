@@ -8,8 +8,7 @@ namespace forms {
 
 using Colour = std::uint32_t;
 
-constexpr Colour rgb(int red, int green, int blue)
-{
+constexpr Colour rgb(int red, int green, int blue) {
     return static_cast<Colour>(red & 0xFF) | static_cast<Colour>(green & 0xFF) << 8 |
            static_cast<Colour>(blue & 0xFF) << 16;
 }

@@ -5,14 +5,15 @@
 
 namespace forms {
 
-bool isWindowed(ControlKind kind)
-{
+bool isWindowed(ControlKind kind) {
     switch (kind) {
     case ControlKind::Label:
     case ControlKind::Shape:
     case ControlKind::Line:
-    case ControlKind::CommonDialog: return false;
-    default: return true;
+    case ControlKind::CommonDialog:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -25,16 +26,14 @@ Control::Control(const ControlSpec& spec)
       backColour(spec.backColour), transparent(spec.transparent), font(spec.font),
       alignment(spec.alignment), multiLine(spec.multiLine), wordWrap(spec.wordWrap),
       border(spec.border), graphical(spec.graphical), tabIndex(spec.tabIndex), shape(spec.shape),
-      borderColour(spec.borderColour), borderWidth(spec.borderWidth),
-      borderStyle(spec.borderStyle), fillStyle(spec.fillStyle), fillColour(spec.fillColour)
-{
-}
+      borderColour(spec.borderColour), borderWidth(spec.borderWidth), borderStyle(spec.borderStyle),
+      fillStyle(spec.fillStyle), fillColour(spec.fillColour) {}
 
 Control::~Control() = default;
 
-bool Control::covers(float x, float y) const
-{
-    if (kind == ControlKind::Line || kind == ControlKind::Shape || kind == ControlKind::CommonDialog)
+bool Control::covers(float x, float y) const {
+    if (kind == ControlKind::Line || kind == ControlKind::Shape ||
+        kind == ControlKind::CommonDialog)
         return false;
     const int l = pixelOf(left), t = pixelOf(top);
     const int r = l + pixelOf(width), b = t + pixelOf(height);

@@ -30,7 +30,14 @@ enum class ControlKind {
 bool isWindowed(ControlKind kind);
 
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
-enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+enum class ShapeKind {
+    Rectangle = 0,
+    Square = 1,
+    Oval = 2,
+    Circle = 3,
+    RoundedRectangle = 4,
+    RoundedSquare = 5
+};
 
 // Pointer shapes: the default arrow, the cross, or a custom pointer image with its hot spot.
 enum class Pointer { Default = 0, Arrow = 1, Cross = 2, Custom = 99 };
@@ -58,21 +65,22 @@ struct ControlSpec {
     Alignment alignment = Alignment::Left;
     bool multiLine = false;
     bool wordWrap = true;
-    bool border = false;   // fixed single border (text and picture boxes)
+    bool border = false;    // fixed single border (text and picture boxes)
     bool graphical = false; // graphical style of command and option buttons
-    int tabIndex = -1;     // focus order; -1 takes no focus
+    int tabIndex = -1;      // focus order; -1 takes no focus
     // Shapes and lines.
     ShapeKind shape = ShapeKind::Rectangle;
     Colour borderColour = system_colour::windowText;
     int borderWidth = 1;
-    int borderStyle = 1; // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
-    int fillStyle = 1;   // as the window's FillStyle
+    int borderStyle =
+        1; // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
+    int fillStyle = 1; // as the window's FillStyle
     Colour fillColour = 0;
 };
 
 // A live control: the description's values at run time, places in (possibly fractional) pixels.
 class Control {
-public:
+  public:
     explicit Control(const ControlSpec& spec);
     ~Control();
     Control(const Control&) = delete;

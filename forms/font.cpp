@@ -1,7 +1,7 @@
 #include "forms/font.h"
 
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -22,15 +22,13 @@ constexpr std::array<std::pair<const char*, const char*>, 9> substitutes = {{
 }};
 } // namespace
 
-std::string substituteFamily(const std::string& family)
-{
+std::string substituteFamily(const std::string& family) {
     for (const auto& [original, replacement] : substitutes)
         if (family == original) return replacement;
     return family;
 }
 
-QFont toQFont(const FontSpec& spec)
-{
+QFont toQFont(const FontSpec& spec) {
     QFont font(QString::fromStdString(substituteFamily(spec.name)));
     // Chinese glyphs missing from a Latin face fall back to the CJK faces.
     font.setFamilies(QStringList() << font.family() << QStringLiteral("AR PL UKai CN")

@@ -15,8 +15,7 @@ Form::Form(Services& services, const FormSpec& spec, std::span<const ControlSpec
       height(static_cast<float>(spec.height)), icon(spec.icon), border(spec.border),
       minButton(spec.minButton), maxButton(spec.maxButton), centred(spec.centred),
       services_(services),
-      surface_(pixelOf(spec.width / 15.0), pixelOf(spec.height / 15.0), spec.backColour)
-{
+      surface_(pixelOf(spec.width / 15.0), pixelOf(spec.height / 15.0), spec.backColour) {
     surface_.foreColour = spec.foreColour;
     surface_.fillColour = spec.fillColour;
     surface_.fillStyle = spec.fillStyle;
@@ -31,40 +30,36 @@ Form::Form(Services& services, const FormSpec& spec, std::span<const ControlSpec
     }
     for (const TimerSpec& row : timers)
         timers_.push_back(std::make_unique<Timer>(row.name, row.index, row.interval, row.enabled));
-    for (const MenuSpec& row : menus) menus_.push_back(std::make_unique<MenuItem>(row));
+    for (const MenuSpec& row : menus)
+        menus_.push_back(std::make_unique<MenuItem>(row));
 }
 
 Form::~Form() = default;
 
-Control& Form::control(const std::string& name, int index)
-{
+Control& Form::control(const std::string& name, int index) {
     for (const auto& c : controls_)
         if (c->name == name && c->index == index) return *c;
     throw std::out_of_range("no control " + name + "(" + std::to_string(index) + ")");
 }
 
-bool Form::hasControl(const std::string& name, int index) const
-{
+bool Form::hasControl(const std::string& name, int index) const {
     return std::any_of(controls_.begin(), controls_.end(),
                        [&](const auto& c) { return c->name == name && c->index == index; });
 }
 
-Timer& Form::timer(const std::string& name, int index)
-{
+Timer& Form::timer(const std::string& name, int index) {
     for (const auto& t : timers_)
         if (t->name() == name && t->index() == index) return *t;
     throw std::out_of_range("no timer " + name + "(" + std::to_string(index) + ")");
 }
 
-MenuItem& Form::menu(const std::string& name, int index)
-{
+MenuItem& Form::menu(const std::string& name, int index) {
     for (const auto& m : menus_)
         if (MenuItem* found = m->find(name, index)) return *found;
     throw std::out_of_range("no menu " + name + "(" + std::to_string(index) + ")");
 }
 
-void Form::setFocus(Control& control)
-{
+void Form::setFocus(Control& control) {
     if (focus_ == &control) return;
     Control* previous = focus_;
     focus_ = &control;
@@ -74,8 +69,7 @@ void Form::setFocus(Control& control)
     scheduleTimers();
 }
 
-void Form::selectOption(Control& option)
-{
+void Form::selectOption(Control& option) {
     if (option.value) return;
     for (const auto& c : controls_)
         if (c->kind == ControlKind::OptionButton) c->value = false;
@@ -84,26 +78,24 @@ void Form::selectOption(Control& option)
     scheduleTimers();
 }
 
-void Form::popupMenu(MenuItem& menu)
-{
+void Form::popupMenu(MenuItem& menu) {
     if (!services_.popupMenu) return;
     MenuItem* chosen = services_.popupMenu->popup(*this, menu, lastPointer_);
     if (chosen && chosen->enabled && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
     scheduleTimers();
 }
 
-void Form::unload()
-{
+void Form::unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    for (auto& t : timers_) t->setEnabled(false);
+    for (auto& t : timers_)
+        t->setEnabled(false);
     for (auto& c : controls_)
         if (c->player) c->player->setFileName("");
     if (onUnload) onUnload();
 }
 
-void Form::load()
-{
+void Form::load() {
     if (onLoad) onLoad();
     Control* first = nullptr;
     for (const auto& c : controls_) {
@@ -114,13 +106,11 @@ void Form::load()
     scheduleTimers();
 }
 
-bool Form::shows(const Control& c)
-{
+bool Form::shows(const Control& c) {
     return c.visible || (c.player && c.player->showsPicture());
 }
 
-Control* Form::hit(float x, float y) const
-{
+Control* Form::hit(float x, float y) const {
     // Windowed controls lie in front of lightweight ones; within each group the earlier control
     // in the description lies in front. Disabled controls let the window have the mouse.
     for (bool windowed : {true, false})
@@ -130,22 +120,19 @@ Control* Form::hit(float x, float y) const
     return nullptr;
 }
 
-MouseEvent Form::eventFor(const Control* target, int button, int shift, float x, float y) const
-{
+MouseEvent Form::eventFor(const Control* target, int button, int shift, float x, float y) const {
     if (!target) return {button, shift, x, y};
     return {button, shift, (x - target->left) * twipsPerPixel, (y - target->top) * twipsPerPixel};
 }
 
 void Form::dispatchMouse(Control* target, MouseHandler Control::*member, MouseHandler Form::*own,
-                         const MouseEvent& event)
-{
+                         const MouseEvent& event) {
     const MouseHandler& handler = target ? target->*member : this->*own;
     if (handler) handler(event);
     scheduleTimers();
 }
 
-void Form::pointerPress(int button, int shift, float x, float y, bool doubleClick)
-{
+void Form::pointerPress(int button, int shift, float x, float y, bool doubleClick) {
     lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
     Control* target = heldButtons_ ? capture_ : hit(x, y);
     if (!heldButtons_) {
@@ -170,16 +157,14 @@ void Form::pointerPress(int button, int shift, float x, float y, bool doubleClic
                   eventFor(target, button, shift, x, y));
 }
 
-void Form::pointerMove(int buttons, int shift, float x, float y)
-{
+void Form::pointerMove(int buttons, int shift, float x, float y) {
     lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
     Control* target = heldButtons_ ? capture_ : hit(x, y);
     dispatchMouse(target, &Control::onMouseMove, &Form::onMouseMove,
                   eventFor(target, buttons, shift, x, y));
 }
 
-void Form::pointerRelease(int button, int shift, float x, float y)
-{
+void Form::pointerRelease(int button, int shift, float x, float y) {
     lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
     if (!(heldButtons_ & button)) return; // a release without its press (e.g. after a menu)
     Control* target = capture_;
@@ -212,8 +197,7 @@ void Form::pointerRelease(int button, int shift, float x, float y)
     scheduleTimers();
 }
 
-void Form::resizeTo(float widthTwips, float heightTwips)
-{
+void Form::resizeTo(float widthTwips, float heightTwips) {
     width = widthTwips;
     height = heightTwips;
     surface_.resize(pixelOf(scaleWidth()), pixelOf(scaleHeight()));
@@ -221,8 +205,7 @@ void Form::resizeTo(float widthTwips, float heightTwips)
     scheduleTimers();
 }
 
-bool Form::shortcut(const std::string& keys)
-{
+bool Form::shortcut(const std::string& keys) {
     for (const auto& root : menus_) {
         std::vector<MenuItem*> pending{root.get()};
         while (!pending.empty()) {
@@ -234,20 +217,19 @@ bool Form::shortcut(const std::string& keys)
                 scheduleTimers();
                 return true;
             }
-            for (const auto& child : item->children()) pending.push_back(child.get());
+            for (const auto& child : item->children())
+                pending.push_back(child.get());
         }
     }
     return false;
 }
 
-void Form::setNow(std::int64_t now)
-{
+void Form::setNow(std::int64_t now) {
     scheduleTimers();
     now_ = std::max(now_, now);
 }
 
-void Form::scheduleTimers()
-{
+void Form::scheduleTimers() {
     for (auto& t : timers_) {
         if (!t->restart_) continue;
         t->restart_ = false;
@@ -255,16 +237,14 @@ void Form::scheduleTimers()
     }
 }
 
-void Form::fire(Timer& timer)
-{
+void Form::fire(Timer& timer) {
     if (timer.onTimer) timer.onTimer();
     // A handler that restarted its own timer already scheduled it from now.
     if (!timer.restart_) timer.due_ = now_ + timer.interval_;
     scheduleTimers();
 }
 
-std::int64_t Form::nextDue()
-{
+std::int64_t Form::nextDue() {
     scheduleTimers();
     std::int64_t best = -1;
     for (const auto& t : timers_)
@@ -272,8 +252,7 @@ std::int64_t Form::nextDue()
     return best;
 }
 
-void Form::advanceTo(std::int64_t t)
-{
+void Form::advanceTo(std::int64_t t) {
     while (!unloaded_) {
         const std::int64_t due = nextDue();
         if (due < 0 || due > t) break;
@@ -287,23 +266,21 @@ void Form::advanceTo(std::int64_t t)
     now_ = std::max(now_, t);
 }
 
-void Form::runDueTimers(std::int64_t now)
-{
+void Form::runDueTimers(std::int64_t now) {
     setNow(now);
     for (auto& timer : timers_)
-        if (!unloaded_ && timer->enabled_ && timer->interval_ > 0 && timer->due_ <= now_) fire(*timer);
+        if (!unloaded_ && timer->enabled_ && timer->interval_ > 0 && timer->due_ <= now_)
+            fire(*timer);
 }
 
-const CustomPointer* Form::pointerImageAt(float x, float y) const
-{
+const CustomPointer* Form::pointerImageAt(float x, float y) const {
     const Control* c = hit(x, y);
     if (c && c->pointer == Pointer::Custom) return &c->customPointer;
     if (!c && pointer == Pointer::Custom) return &customPointer;
     return nullptr;
 }
 
-Pointer Form::pointerAt(float x, float y) const
-{
+Pointer Form::pointerAt(float x, float y) const {
     const Control* c = heldButtons_ ? capture_ : hit(x, y);
     if (c && c->pointer != Pointer::Default) return c->pointer;
     return pointer;

@@ -46,7 +46,7 @@ struct TimerSpec {
 };
 
 class Form {
-public:
+  public:
     Form(Services& services, const FormSpec& spec, std::span<const ControlSpec> controls,
          std::span<const TimerSpec> timers = {}, std::span<const MenuSpec> menus = {});
     virtual ~Form();
@@ -121,7 +121,7 @@ public:
     const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
     QPoint lastPointer() const { return lastPointer_; }
 
-private:
+  private:
     static bool shows(const Control& c);
     Control* hit(float x, float y) const;
     void scheduleTimers();

@@ -8,7 +8,7 @@ namespace forms {
 
 // Every call returns, whatever the file: a missing or unplayable file leaves the player silent.
 class MediaPlayer {
-public:
+  public:
     virtual ~MediaPlayer() = default;
     // A path opens the file and plays it at once; putting the same path again plays it again.
     // The empty text stops playback.

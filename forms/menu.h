@@ -21,7 +21,7 @@ struct MenuSpec {
 };
 
 class MenuItem {
-public:
+  public:
     explicit MenuItem(const MenuSpec& spec, MenuItem* parent = nullptr);
 
     std::string name;
@@ -40,7 +40,7 @@ public:
     // The item of this name and index in this subtree, or nullptr.
     MenuItem* find(const std::string& itemName, int itemIndex = -1);
 
-private:
+  private:
     MenuItem* parent_;
     std::vector<std::unique_ptr<MenuItem>> children_;
 };

@@ -6,23 +6,19 @@
 
 namespace forms {
 
-double roundHalfEven(double value)
-{
+double roundHalfEven(double value) {
     // The default floating-point rounding mode rounds to nearest with halves to even; every
     // region test of a fill rounds here, so it must stay cheap.
     return std::nearbyint(value);
 }
 
-Integer cint(double value)
-{
+Integer cint(double value) {
     const double rounded = roundHalfEven(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        throw std::overflow_error("integer overflow");
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw std::overflow_error("integer overflow");
     return static_cast<Integer>(rounded);
 }
 
-std::string numberText(double value)
-{
+std::string numberText(double value) {
     if (value == 0.0) return "0";
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.15g", value);

@@ -21,7 +21,9 @@ Integer cint(double value);
 double roundHalfEven(double value);
 
 // Narrows a double to single precision, as storing into a single variable does.
-inline Single toSingle(double value) { return static_cast<Single>(value); }
+inline Single toSingle(double value) {
+    return static_cast<Single>(value);
+}
 
 // The decimal text of a number: up to 15 significant digits, no trailing zeros, "0" for zero,
 // "0." before a fraction below one and a leading "-" for negatives.

@@ -5,20 +5,17 @@
 
 namespace forms {
 
-std::string programFolder()
-{
+std::string programFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::string joinStoredName(const std::string& folder, const std::string& relativeName)
-{
+std::string joinStoredName(const std::string& folder, const std::string& relativeName) {
     std::string joined = folder + relativeName;
     std::replace(joined.begin() + static_cast<long>(folder.size()), joined.end(), '\\', '/');
     return joined;
 }
 
-std::string programFile(const std::string& relativeName)
-{
+std::string programFile(const std::string& relativeName) {
     return joinStoredName(programFolder(), relativeName);
 }
 

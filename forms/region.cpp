@@ -13,8 +13,7 @@ struct Crossing {
 };
 } // namespace
 
-PolygonRegion::PolygonRegion(std::span<const QPoint> vertices)
-{
+PolygonRegion::PolygonRegion(std::span<const QPoint> vertices) {
     if (vertices.size() < 3) return;
     int minX = vertices[0].x(), maxX = minX, minY = vertices[0].y(), maxY = minY;
     for (const QPoint& p : vertices) {
@@ -60,8 +59,7 @@ PolygonRegion::PolygonRegion(std::span<const QPoint> vertices)
     }
 }
 
-bool PolygonRegion::contains(int x, int y) const
-{
+bool PolygonRegion::contains(int x, int y) const {
     const int column = x - left_;
     const int row = y - top_;
     if (column < 0 || row < 0 || column >= width_ || row >= height_) return false;

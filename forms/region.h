@@ -10,14 +10,14 @@ namespace forms {
 // Pixels follow the usual window-system edge rule: a pixel belongs to the region when its centre
 // lies inside the polygon, so left and top edges are inside and right and bottom edges outside.
 class PolygonRegion {
-public:
+  public:
     PolygonRegion() = default;
     explicit PolygonRegion(std::span<const QPoint> vertices);
 
     bool contains(int x, int y) const;
     bool empty() const { return width_ == 0; }
 
-private:
+  private:
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

@@ -9,13 +9,11 @@ namespace forms {
 
 namespace {
 
-QRect boundsOf(const Control& c)
-{
+QRect boundsOf(const Control& c) {
     return QRect(pixelOf(c.left), pixelOf(c.top), pixelOf(c.width), pixelOf(c.height));
 }
 
-int textFlags(const Control& c)
-{
+int textFlags(const Control& c) {
     int flags = c.alignment == Alignment::Centre  ? Qt::AlignHCenter
                 : c.alignment == Alignment::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
@@ -24,8 +22,7 @@ int textFlags(const Control& c)
 }
 
 // A sunken or raised 3D edge of the classic look.
-void edge(QPainter& p, QRect r, bool sunken)
-{
+void edge(QPainter& p, QRect r, bool sunken) {
     const QColor light = toQColor(system_colour::buttonHighlight);
     const QColor dark = toQColor(system_colour::buttonShadow);
     const QColor darkest = toQColor(0x80000015);
@@ -42,10 +39,11 @@ void edge(QPainter& p, QRect r, bool sunken)
     }
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-void paintLabel(QPainter& p, const Control& c)
-{
+void paintLabel(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
     if (c.border) {
@@ -57,8 +55,7 @@ void paintLabel(QPainter& p, const Control& c)
     p.drawText(r, textFlags(c) | Qt::AlignTop, text(c.caption));
 }
 
-void paintTextBox(QPainter& p, const Control& c)
-{
+void paintTextBox(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     p.fillRect(r, toQColor(c.backColour));
     QRect inner = r;
@@ -71,12 +68,12 @@ void paintTextBox(QPainter& p, const Control& c)
     p.setFont(toQFont(c.font));
     p.setPen(toQColor(c.foreColour)); // a disabled text box keeps its text colour
     QString shown = text(c.caption);
-    if (!c.multiLine) shown.replace(QLatin1Char('\n'), QString()).replace(QLatin1Char('\r'), QString());
+    if (!c.multiLine)
+        shown.replace(QLatin1Char('\n'), QString()).replace(QLatin1Char('\r'), QString());
     p.drawText(inner, textFlags(c) | Qt::AlignTop, shown);
 }
 
-void paintPictureBox(QPainter& p, const Control& c)
-{
+void paintPictureBox(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     p.fillRect(r, toQColor(c.backColour));
     if (!c.picture.isNull()) {
@@ -88,8 +85,7 @@ void paintPictureBox(QPainter& p, const Control& c)
     if (c.border) edge(p, r, true);
 }
 
-void paintCommandButton(QPainter& p, const Control& c)
-{
+void paintCommandButton(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     p.fillRect(r, toQColor(c.graphical ? c.backColour : system_colour::buttonFace));
     edge(p, r, false);
@@ -98,8 +94,7 @@ void paintCommandButton(QPainter& p, const Control& c)
     p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text(c.caption));
 }
 
-void paintOptionButton(QPainter& p, const Control& c)
-{
+void paintOptionButton(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
     const int d = 12;
@@ -120,20 +115,17 @@ void paintOptionButton(QPainter& p, const Control& c)
     p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text(c.caption));
 }
 
-Qt::BrushStyle hatch(int fillStyle)
-{
-    static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,
-                                                Qt::HorPattern,   Qt::VerPattern,
-                                                Qt::BDiagPattern, Qt::FDiagPattern,
-                                                Qt::CrossPattern, Qt::DiagCrossPattern};
+Qt::BrushStyle hatch(int fillStyle) {
+    static constexpr Qt::BrushStyle styles[] = {
+        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
 }
 
-QPen borderPen(const Control& c)
-{
+QPen borderPen(const Control& c) {
     if (c.borderStyle == 0) return Qt::NoPen;
-    static constexpr Qt::PenStyle styles[] = {Qt::NoPen,      Qt::SolidLine,  Qt::DashLine,
-                                              Qt::DotLine,    Qt::DashDotLine, Qt::DashDotDotLine,
+    static constexpr Qt::PenStyle styles[] = {Qt::NoPen,    Qt::SolidLine,   Qt::DashLine,
+                                              Qt::DotLine,  Qt::DashDotLine, Qt::DashDotDotLine,
                                               Qt::SolidLine};
     const int w = std::max(c.borderWidth, 1);
     return QPen(toQColor(c.borderColour), w == 1 ? 0 : w,
@@ -141,8 +133,7 @@ QPen borderPen(const Control& c)
                 Qt::MiterJoin);
 }
 
-void paintShape(QPainter& p, const Control& c)
-{
+void paintShape(QPainter& p, const Control& c) {
     QRectF r = boundsOf(c);
     if (c.shape == ShapeKind::Square || c.shape == ShapeKind::Circle ||
         c.shape == ShapeKind::RoundedSquare) {
@@ -154,20 +145,23 @@ void paintShape(QPainter& p, const Control& c)
     // covers exactly W x H pixels (a 2 x 2 grain shows all four).
     const int w = std::max(c.borderWidth, 1);
     const bool centred = w > 1 && c.borderStyle != 6;
-    const QRectF inner = w == 1   ? r.adjusted(0.5, 0.5, -0.5, -0.5)
+    const QRectF inner = w == 1    ? r.adjusted(0.5, 0.5, -0.5, -0.5)
                          : centred ? r.adjusted(0, 0, -1, -1)
                                    : r.adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
     const auto draw = [&](QPainter& painter) {
         switch (c.shape) {
         case ShapeKind::Oval:
-        case ShapeKind::Circle: painter.drawEllipse(inner); break;
+        case ShapeKind::Circle:
+            painter.drawEllipse(inner);
+            break;
         case ShapeKind::RoundedRectangle:
         case ShapeKind::RoundedSquare: {
             const double radius = std::min(inner.width(), inner.height()) / 6;
             painter.drawRoundedRect(inner, radius, radius);
             break;
         }
-        default: painter.drawRect(inner);
+        default:
+            painter.drawRect(inner);
         }
     };
     p.save();
@@ -186,8 +180,7 @@ void paintShape(QPainter& p, const Control& c)
     p.restore();
 }
 
-void paintLine(QPainter& p, const Control& c)
-{
+void paintLine(QPainter& p, const Control& c) {
     p.save();
     QPen pen = borderPen(c);
     pen.setCapStyle(Qt::FlatCap);
@@ -196,25 +189,38 @@ void paintLine(QPainter& p, const Control& c)
     p.restore();
 }
 
-void paintControl(QPainter& p, const Control& c)
-{
+void paintControl(QPainter& p, const Control& c) {
     switch (c.kind) {
-    case ControlKind::Label: paintLabel(p, c); break;
-    case ControlKind::TextBox: paintTextBox(p, c); break;
-    case ControlKind::PictureBox: paintPictureBox(p, c); break;
-    case ControlKind::CommandButton: paintCommandButton(p, c); break;
-    case ControlKind::OptionButton: paintOptionButton(p, c); break;
-    case ControlKind::Shape: paintShape(p, c); break;
-    case ControlKind::Line: paintLine(p, c); break;
+    case ControlKind::Label:
+        paintLabel(p, c);
+        break;
+    case ControlKind::TextBox:
+        paintTextBox(p, c);
+        break;
+    case ControlKind::PictureBox:
+        paintPictureBox(p, c);
+        break;
+    case ControlKind::CommandButton:
+        paintCommandButton(p, c);
+        break;
+    case ControlKind::OptionButton:
+        paintOptionButton(p, c);
+        break;
+    case ControlKind::Shape:
+        paintShape(p, c);
+        break;
+    case ControlKind::Line:
+        paintLine(p, c);
+        break;
     case ControlKind::MediaPlayer: // the host shows the player's picture in its place
-    case ControlKind::CommonDialog: break;
+    case ControlKind::CommonDialog:
+        break;
     }
 }
 
 } // namespace
 
-QImage Form::render() const
-{
+QImage Form::render() const {
     QImage image = surface_.persistent().copy();
     QPainter p(&image);
     const auto paintGroup = [&](bool windowed) {

@@ -18,7 +18,7 @@ class Form;
 class MenuItem;
 
 class PopupMenuService {
-public:
+  public:
     virtual ~PopupMenuService() = default;
     // Shows the visible children of menu at a window position (pixels) and waits; returns the
     // chosen item, or nullptr when the menu was dismissed.
@@ -29,7 +29,7 @@ enum class MessageBoxButtons { Ok = 0, OkCancel = 1, YesNo = 4 };
 enum class MessageBoxResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     // A modal message box; an empty title shows the program's application title.
     virtual MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
@@ -43,7 +43,7 @@ struct OpenFileRequest {
 };
 
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     // The chosen file's full path, or the empty text after cancel.
     virtual std::string openFile(Form& form, const OpenFileRequest& request) = 0;
@@ -52,14 +52,14 @@ public:
 };
 
 class ProcessService {
-public:
+  public:
     virtual ~ProcessService() = default;
     // Starts a program without waiting for it; false when it could not be started.
     virtual bool startDetached(const std::string& program) = 0;
 };
 
 class SettingsService {
-public:
+  public:
     virtual ~SettingsService() = default;
     // A stored text value under a key, or nothing when the key or value is absent.
     virtual std::optional<std::string> read(const std::string& key, const std::string& value) = 0;

@@ -10,36 +10,46 @@ namespace forms {
 
 namespace {
 
-Qt::PenStyle penStyle(int drawStyle, int width)
-{
+Qt::PenStyle penStyle(int drawStyle, int width) {
     // Dashed styles exist only for one-pixel pens, as in the original toolkit.
     if (drawStyle == 5) return Qt::NoPen;
     if (width > 1) return Qt::SolidLine;
     switch (drawStyle) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
-Qt::BrushStyle brushStyle(int fillStyle)
-{
+Qt::BrushStyle brushStyle(int fillStyle) {
     switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern; // upward diagonal: lines rise to the right
-    case 5: return Qt::FDiagPattern; // downward diagonal
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern; // upward diagonal: lines rise to the right
+    case 5:
+        return Qt::FDiagPattern; // downward diagonal
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
     }
 }
 
-QRect spanOf(float x1, float y1, float x2, float y2, int margin)
-{
+QRect spanOf(float x1, float y1, float x2, float y2, int margin) {
     const int left = std::min(pixelOf(x1), pixelOf(x2)) - margin;
     const int top = std::min(pixelOf(y1), pixelOf(y2)) - margin;
     const int right = std::max(pixelOf(x1), pixelOf(x2)) + margin;
@@ -49,13 +59,11 @@ QRect spanOf(float x1, float y1, float x2, float y2, int margin)
 
 } // namespace
 
-Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour)
-{
+Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour) {
     resize(width, height);
 }
 
-void Surface::resize(int width, int height)
-{
+void Surface::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     QImage grown(width, height, QImage::Format_RGB32);
@@ -73,44 +81,38 @@ void Surface::resize(int width, int height)
     if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
 }
 
-void Surface::wipePersistent()
-{
+void Surface::wipePersistent() {
     persistent_.fill(toQColor(backColour_));
     if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
 }
 
-void Surface::setBackColour(Colour colour)
-{
+void Surface::setBackColour(Colour colour) {
     backColour_ = colour;
     wipePersistent();
     screen_.fill(Qt::transparent);
 }
 
-void Surface::setPicture(const QImage& picture)
-{
+void Surface::setPicture(const QImage& picture) {
     picture_ = picture;
     wipePersistent();
     screen_.fill(Qt::transparent);
 }
 
-void Surface::cls()
-{
+void Surface::cls() {
     screen_.fill(Qt::transparent);
     if (autoRedraw) wipePersistent();
     currentX = 0;
     currentY = 0;
 }
 
-Colour Surface::pixel(int x, int y) const
-{
+Colour Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
     const QRgb top = screen_.pixel(x, y);
     const QRgb shown = qAlpha(top) ? top : persistent_.pixel(x, y);
     return rgb(qRed(shown), qGreen(shown), qBlue(shown));
 }
 
-void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour)
-{
+void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
     bounds = bounds.intersected(persistent_.rect());
     if (drawMode != DrawModeXorPen) {
         QPainter painter(&target());
@@ -143,8 +145,7 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QC
     }
 }
 
-void Surface::pset(float x, float y, std::optional<Colour> colour)
-{
+void Surface::pset(float x, float y, std::optional<Colour> colour) {
     const QColor c = toQColor(colour.value_or(foreColour));
     const int px = pixelOf(x), py = pixelOf(y);
     currentX = x;
@@ -181,8 +182,7 @@ void Surface::pset(float x, float y, std::optional<Colour> colour)
         spanOf(x, y, x, y, size), c);
 }
 
-void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour)
-{
+void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
     const QColor c = toQColor(colour.value_or(foreColour));
     QPen pen(c, drawWidth <= 1 ? 0 : drawWidth, penStyle(drawStyle, drawWidth), Qt::RoundCap,
              Qt::RoundJoin);
@@ -201,17 +201,16 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour>
 }
 
 void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
-                  bool filledWithPen)
-{
+                  bool filledWithPen) {
     const QColor c = toQColor(colour.value_or(foreColour));
     QPen pen(c, drawWidth <= 1 ? 0 : drawWidth, penStyle(drawStyle, drawWidth), Qt::SquareCap,
              Qt::MiterJoin);
     currentX = x2;
     currentY = y2;
-    const QRect rect = QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2)))
-                           .normalized();
-    const QBrush brush = filledWithPen ? QBrush(c)
-                                       : QBrush(toQColor(fillColour), brushStyle(fillStyle));
+    const QRect rect =
+        QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
+    const QBrush brush =
+        filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyle(fillStyle));
     draw(
         [&](QPainter& p) {
             p.setPen(Qt::NoPen);
@@ -225,8 +224,7 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
         rect.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth), c);
 }
 
-void Surface::circle(float x, float y, float radius, std::optional<Colour> colour, float aspect)
-{
+void Surface::circle(float x, float y, float radius, std::optional<Colour> colour, float aspect) {
     const QColor c = toQColor(colour.value_or(foreColour));
     QPen pen(c, drawWidth <= 1 ? 0 : drawWidth, penStyle(drawStyle, drawWidth));
     currentX = x;

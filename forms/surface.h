@@ -19,7 +19,7 @@ enum DrawMode { DrawModeXorPen = 7, DrawModeCopyPen = 13 };
 // a transparent screen layer above the controls' lightweight layer. Coordinates are window pixels;
 // fractional ones land on the nearest pixel (halves to even).
 class Surface {
-public:
+  public:
     Surface(int width, int height, Colour backColour);
 
     // Draw state, as the window's properties.
@@ -67,7 +67,7 @@ public:
     // persistent image (controls not included).
     Colour pixel(int x, int y) const;
 
-private:
+  private:
     void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
     QImage& target() { return autoRedraw ? persistent_ : screen_; }
     void wipePersistent();

@@ -11,7 +11,7 @@ namespace forms {
 class Form;
 
 class Timer {
-public:
+  public:
     Timer(std::string name, int index, int interval, bool enabled);
 
     const std::string& name() const { return name_; }
@@ -26,7 +26,7 @@ public:
 
     Handler onTimer;
 
-private:
+  private:
     friend class Form;
     std::string name_;
     int index_;

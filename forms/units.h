@@ -8,11 +8,17 @@ namespace forms {
 inline constexpr int twipsPerPixel = 15;
 
 // Twips of a pixel measure, for description tables written in pixels.
-constexpr int px(double pixels) { return static_cast<int>(pixels * twipsPerPixel + (pixels < 0 ? -0.5 : 0.5)); }
+constexpr int px(double pixels) {
+    return static_cast<int>(pixels * twipsPerPixel + (pixels < 0 ? -0.5 : 0.5));
+}
 
-constexpr float twipsToPixels(double twips) { return static_cast<float>(twips / twipsPerPixel); }
+constexpr float twipsToPixels(double twips) {
+    return static_cast<float>(twips / twipsPerPixel);
+}
 
 // A fractional position shows at the nearest whole pixel, halves to the even neighbour (as CInt).
-inline int pixelOf(double position) { return static_cast<int>(roundHalfEven(position)); }
+inline int pixelOf(double position) {
+    return static_cast<int>(roundHalfEven(position));
+}
 
 } // namespace forms

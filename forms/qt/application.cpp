@@ -22,20 +22,17 @@ struct OpenWindow {
     std::unique_ptr<Form> form;
     std::unique_ptr<FormWindow> window;
 };
-std::map<Form*, OpenWindow>& openWindows()
-{
+std::map<Form*, OpenWindow>& openWindows() {
     static std::map<Form*, OpenWindow> windows;
     return windows;
 }
 
-QWidget* windowOf(Form& form)
-{
+QWidget* windowOf(Form& form) {
     const auto found = openWindows().find(&form);
     return found == openWindows().end() ? nullptr : found->second.window.get();
 }
 
-void present(std::unique_ptr<Form> form)
-{
+void present(std::unique_ptr<Form> form) {
     Form* key = form.get();
     form->load();
     auto window = std::make_unique<FormWindow>(*form);
@@ -52,10 +49,12 @@ void present(std::unique_ptr<Form> form)
 
 } // namespace
 
-void showForm(std::unique_ptr<Form> form) { present(std::move(form)); }
+void showForm(std::unique_ptr<Form> form) {
+    present(std::move(form));
+}
 
-int runApplication(int argc, char** argv, const ApplicationInfo& info, const FormFactory& makeMain)
-{
+int runApplication(int argc, char** argv, const ApplicationInfo& info,
+                   const FormFactory& makeMain) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QString::fromStdString(info.organisation));
     QApplication::setApplicationName(QString::fromStdString(info.title));
@@ -64,8 +63,7 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info, const For
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
     QtPopupMenuService popupMenu(windowOf);
@@ -73,16 +71,15 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info, const For
     QtDialogService dialogs(windowOf);
     QtProcessService processes;
     QtSettingsService settings;
-    Services services{&popupMenu, &messageBox, &dialogs, &processes, &settings,
-                      [] { return std::make_unique<QtMediaPlayer>(); }};
+    Services services{&popupMenu, &messageBox, &dialogs,
+                      &processes, &settings,   [] { return std::make_unique<QtMediaPlayer>(); }};
 
     present(makeMain(services));
     // The start-up check of the smoke tests: report the shown window, then end.
     if (qEnvironmentVariableIsSet("COURSEWARE_STARTUP_CHECK")) {
         QTimer::singleShot(200, [] {
             for (const auto& [form, open] : openWindows())
-                if (open.window->isVisible())
-                    std::printf("shown: %s\n", form->caption.c_str());
+                if (open.window->isVisible()) std::printf("shown: %s\n", form->caption.c_str());
             std::fflush(stdout);
             QApplication::quit();
         });

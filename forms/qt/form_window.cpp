@@ -15,31 +15,31 @@ namespace forms::qt {
 
 namespace {
 
-int buttonOf(Qt::MouseButton button)
-{
+int buttonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return LeftButton;
-    case Qt::RightButton: return RightButton;
-    case Qt::MiddleButton: return MiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return 0;
     }
 }
 
-int buttonsOf(Qt::MouseButtons buttons)
-{
+int buttonsOf(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? LeftButton : 0) |
            (buttons & Qt::RightButton ? RightButton : 0) |
            (buttons & Qt::MiddleButton ? MiddleButton : 0);
 }
 
-int shiftOf(Qt::KeyboardModifiers modifiers)
-{
+int shiftOf(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-QCursor cursorOf(Pointer pointer, const CustomPointer* image)
-{
+QCursor cursorOf(Pointer pointer, const CustomPointer* image) {
     if (pointer == Pointer::Custom && image && !image->image.isNull())
         return QCursor(QPixmap::fromImage(image->image), image->hotSpot.x(), image->hotSpot.y());
     if (pointer == Pointer::Cross) return QCursor(Qt::CrossCursor);
@@ -48,8 +48,7 @@ QCursor cursorOf(Pointer pointer, const CustomPointer* image)
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form)
-{
+FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -80,8 +79,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
 
 FormWindow::~FormWindow() = default;
 
-void FormWindow::sync()
-{
+void FormWindow::sync() {
     if (syncing_) return;
     syncing_ = true;
     if (form_.unloaded()) {
@@ -108,8 +106,7 @@ void FormWindow::sync()
     syncing_ = false;
 }
 
-void FormWindow::updatePointer(QPointF at)
-{
+void FormWindow::updatePointer(QPointF at) {
     const Pointer pointer = form_.pointerAt(static_cast<float>(at.x()), static_cast<float>(at.y()));
     const CustomPointer* image =
         pointer == Pointer::Custom
@@ -119,8 +116,7 @@ void FormWindow::updatePointer(QPointF at)
     setCursor(cursorOf(pointer, image));
 }
 
-void FormWindow::paintEvent(QPaintEvent*)
-{
+void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, form_.render());
     // A clip's picture shows in its player's place, in front of everything the form drew.
@@ -129,8 +125,7 @@ void FormWindow::paintEvent(QPaintEvent*)
                                             pixelOf(control->width), pixelOf(control->height)));
 }
 
-void FormWindow::press(QMouseEvent* event, bool doubleClick)
-{
+void FormWindow::press(QMouseEvent* event, bool doubleClick) {
     const int button = buttonOf(event->button());
     if (!button) return;
     form_.setNow(clock_.elapsed());
@@ -140,11 +135,14 @@ void FormWindow::press(QMouseEvent* event, bool doubleClick)
     sync();
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event) { press(event, false); }
-void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(event, true); }
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    press(event, false);
+}
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event, true);
+}
 
-void FormWindow::mouseMoveEvent(QMouseEvent* event)
-{
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
     form_.setNow(clock_.elapsed());
     const QPointF at = event->position();
     form_.pointerMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()),
@@ -152,8 +150,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
     sync();
 }
 
-void FormWindow::mouseReleaseEvent(QMouseEvent* event)
-{
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     const int button = buttonOf(event->button());
     if (!button) return;
     form_.setNow(clock_.elapsed());
@@ -163,8 +160,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
     sync();
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event)
-{
+void FormWindow::keyPressEvent(QKeyEvent* event) {
     form_.setNow(clock_.elapsed());
     const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
     if (form_.shortcut(keys.toStdString()))
@@ -173,8 +169,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void FormWindow::resizeEvent(QResizeEvent* event)
-{
+void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (syncing_) return;
     const QSize shown(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
@@ -185,15 +180,13 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     sync();
 }
 
-void FormWindow::closeEvent(QCloseEvent* event)
-{
+void FormWindow::closeEvent(QCloseEvent* event) {
     form_.unload();
     timer_.stop();
     event->accept();
 }
 
-void FormWindow::onTimer()
-{
+void FormWindow::onTimer() {
     form_.runDueTimers(clock_.elapsed());
     sync();
 }

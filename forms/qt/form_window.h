@@ -15,7 +15,7 @@ class QtMediaPlayer;
 
 class FormWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The window shows the form; it owns it when owned is set.
     explicit FormWindow(Form& form, QWidget* parent = nullptr);
     ~FormWindow() override;
@@ -25,7 +25,7 @@ public:
     // picture, timers, and closing once the form is unloaded.
     void sync();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -35,7 +35,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void press(QMouseEvent* event, bool doubleClick);
     void onTimer();
     void updatePointer(QPointF at);

@@ -16,11 +16,12 @@ namespace forms::qt {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Builds the visible items of menu into target; remembers which action is which item.
-void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items)
-{
+void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items) {
     for (const auto& child : menu.children()) {
         if (!child->visible) continue;
         if (child->isSeparator()) {
@@ -44,16 +45,14 @@ void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items)
 
 // A modal moment comes in the middle of a handler: show what the handler has changed so far
 // before the menu or dialog takes over.
-QWidget* refreshed(QWidget* window)
-{
+QWidget* refreshed(QWidget* window) {
     if (auto* formWindow = qobject_cast<FormWindow*>(window)) formWindow->sync();
     return window;
 }
 
 } // namespace
 
-MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at)
-{
+MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at) {
     QWidget* window = refreshed(windowOf_(form));
     QMenu popup(window);
     std::map<QAction*, MenuItem*> items;
@@ -65,28 +64,34 @@ MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at)
 }
 
 MessageBoxResult QtMessageBoxService::show(Form& form, const std::string& message,
-                                           MessageBoxButtons buttons, const std::string& title)
-{
+                                           MessageBoxButtons buttons, const std::string& title) {
     QMessageBox box(refreshed(windowOf_(form)));
     box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
     box.setText(text(message));
     switch (buttons) {
-    case MessageBoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageBoxButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     case MessageBoxButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
-    case MessageBoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageBoxButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Cancel: return MessageBoxResult::Cancel;
-    case QMessageBox::Yes: return MessageBoxResult::Yes;
-    case QMessageBox::No: return MessageBoxResult::No;
-    default: return MessageBoxResult::Ok;
+    case QMessageBox::Cancel:
+        return MessageBoxResult::Cancel;
+    case QMessageBox::Yes:
+        return MessageBoxResult::Yes;
+    case QMessageBox::No:
+        return MessageBoxResult::No;
+    default:
+        return MessageBoxResult::Ok;
     }
 }
 
-QStringList nameFilters(const std::string& filter)
-{
+QStringList nameFilters(const std::string& filter) {
     QStringList result;
     const QStringList parts = text(filter).split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -97,8 +102,7 @@ QStringList nameFilters(const std::string& filter)
     return result;
 }
 
-std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request)
-{
+std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request) {
     QFileDialog dialog(refreshed(windowOf_(form)), text(request.title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -108,21 +112,19 @@ std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request
     return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<Colour> QtDialogService::chooseColour(Form& form, Colour initial)
-{
+std::optional<Colour> QtDialogService::chooseColour(Form& form, Colour initial) {
     const QColor chosen = QColorDialog::getColor(toQColor(initial), refreshed(windowOf_(form)));
     if (!chosen.isValid()) return std::nullopt;
     return fromQColor(chosen);
 }
 
-bool QtProcessService::startDetached(const std::string& program)
-{
+bool QtProcessService::startDetached(const std::string& program) {
     // The program is started directly, never through a shell.
     return QProcess::startDetached(text(program), {});
 }
 
-std::optional<std::string> QtSettingsService::read(const std::string& key, const std::string& value)
-{
+std::optional<std::string> QtSettingsService::read(const std::string& key,
+                                                   const std::string& value) {
     QSettings settings;
     QString path = text(key);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));

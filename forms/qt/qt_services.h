@@ -14,46 +14,44 @@ namespace forms::qt {
 using WindowOf = std::function<QWidget*(Form&)>;
 
 class QtPopupMenuService : public PopupMenuService {
-public:
+  public:
     explicit QtPopupMenuService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {}
     MenuItem* popup(Form& form, MenuItem& menu, QPoint at) override;
 
-private:
+  private:
     WindowOf windowOf_;
 };
 
 class QtMessageBoxService : public MessageBoxService {
-public:
+  public:
     QtMessageBoxService(WindowOf windowOf, QString applicationTitle)
-        : windowOf_(std::move(windowOf)), applicationTitle_(std::move(applicationTitle))
-    {
-    }
+        : windowOf_(std::move(windowOf)), applicationTitle_(std::move(applicationTitle)) {}
     MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
                           const std::string& title) override;
 
-private:
+  private:
     WindowOf windowOf_;
     QString applicationTitle_;
 };
 
 class QtDialogService : public DialogService {
-public:
+  public:
     explicit QtDialogService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {}
     std::string openFile(Form& form, const OpenFileRequest& request) override;
     std::optional<Colour> chooseColour(Form& form, Colour initial) override;
 
-private:
+  private:
     WindowOf windowOf_;
 };
 
 class QtProcessService : public ProcessService {
-public:
+  public:
     bool startDetached(const std::string& program) override;
 };
 
 // Stored values read from the program's settings store (an INI file of the organisation).
 class QtSettingsService : public SettingsService {
-public:
+  public:
     std::optional<std::string> read(const std::string& key, const std::string& value) override;
 };
 

@@ -5,8 +5,7 @@
 
 using forms::PolygonRegion;
 
-TEST(PolygonRegion, LeftAndTopEdgesInsideRightAndBottomOutside)
-{
+TEST(PolygonRegion, LeftAndTopEdgesInsideRightAndBottomOutside) {
     const std::vector<QPoint> square{{10, 20}, {14, 20}, {14, 24}, {10, 24}};
     const PolygonRegion region(square);
     for (int y = 18; y <= 26; ++y)
@@ -15,8 +14,7 @@ TEST(PolygonRegion, LeftAndTopEdgesInsideRightAndBottomOutside)
                 << x << "," << y;
 }
 
-TEST(PolygonRegion, WindingRuleFillsOverlaps)
-{
+TEST(PolygonRegion, WindingRuleFillsOverlaps) {
     // A pentagram: the centre has winding number 2 and must be inside.
     const std::vector<QPoint> star{{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
     const PolygonRegion region(star);
@@ -25,8 +23,7 @@ TEST(PolygonRegion, WindingRuleFillsOverlaps)
     EXPECT_FALSE(region.contains(5, 80));
 }
 
-TEST(PolygonRegion, DegenerateAndEmptyPolygonsHitNothing)
-{
+TEST(PolygonRegion, DegenerateAndEmptyPolygonsHitNothing) {
     EXPECT_FALSE(PolygonRegion().contains(0, 0));
     const std::vector<QPoint> flat{{0, 0}, {10, 0}, {20, 0}};
     EXPECT_FALSE(PolygonRegion(flat).contains(5, 0));

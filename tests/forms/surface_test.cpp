@@ -9,17 +9,16 @@ constexpr Colour white = rgb(255, 255, 255);
 constexpr Colour red = rgb(255, 0, 0);
 constexpr Colour blue = rgb(0, 0, 255);
 
-QImage stripes()
-{
+QImage stripes() {
     QImage picture(40, 40, QImage::Format_RGB32);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 6, (x + y) * 3));
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 6, (x + y) * 3));
     return picture;
 }
 } // namespace
 
-TEST(Surface, XorPenDrawnTwiceRestoresEveryPixel)
-{
+TEST(Surface, XorPenDrawnTwiceRestoresEveryPixel) {
     for (bool persistent : {false, true}) {
         Surface s(40, 40, white);
         s.setPicture(stripes());
@@ -27,7 +26,8 @@ TEST(Surface, XorPenDrawnTwiceRestoresEveryPixel)
         s.pset(3, 3, blue); // something already drawn on the layer
         QImage before(40, 40, QImage::Format_RGB32);
         for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) before.setPixel(x, y, s.pixel(x, y));
+            for (int x = 0; x < 40; ++x)
+                before.setPixel(x, y, s.pixel(x, y));
         s.drawMode = DrawModeXorPen;
         s.foreColour = rgb(0, 255, 0);
         s.line(2, 2, 37, 30);
@@ -42,8 +42,7 @@ TEST(Surface, XorPenDrawnTwiceRestoresEveryPixel)
     }
 }
 
-TEST(Surface, HatchesRunInTheirDirectionsWithTransparentGaps)
-{
+TEST(Surface, HatchesRunInTheirDirectionsWithTransparentGaps) {
     // Upward diagonal (4) rises to the right: along a hatch line x + y stays constant.
     // Downward diagonal (5) falls to the right: x - y stays constant.
     for (int style : {4, 5}) {
@@ -70,8 +69,7 @@ TEST(Surface, HatchesRunInTheirDirectionsWithTransparentGaps)
     }
 }
 
-TEST(Surface, ScreenLayerAndPersistentImage)
-{
+TEST(Surface, ScreenLayerAndPersistentImage) {
     Surface s(20, 20, white);
     s.autoRedraw = true;
     s.pset(5, 5, red);
@@ -86,8 +84,7 @@ TEST(Surface, ScreenLayerAndPersistentImage)
     EXPECT_EQ(s.pixel(5, 5), white);
 }
 
-TEST(Surface, BoxCoversBothCornersAndCirclesSetTheCurrentPoint)
-{
+TEST(Surface, BoxCoversBothCornersAndCirclesSetTheCurrentPoint) {
     Surface s(30, 30, white);
     s.box(5, 5, 10, 8, red);
     EXPECT_EQ(s.pixel(5, 5), red);
@@ -102,8 +99,7 @@ TEST(Surface, BoxCoversBothCornersAndCirclesSetTheCurrentPoint)
     EXPECT_FLOAT_EQ(s.currentY, 13.6f);
 }
 
-TEST(Surface, EllipseAspectPicksTheSemiAxes)
-{
+TEST(Surface, EllipseAspectPicksTheSemiAxes) {
     Surface s(60, 60, white);
     s.circle(30, 30, 20, red, 0.25f); // horizontal semi-axis 20, vertical 5
     EXPECT_EQ(s.pixel(10, 30), red);

@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,8 @@ namespace forms::testing {
 
 // Records every call made to one media-player control.
 class FakeMediaPlayer : public MediaPlayer {
-public:
-    void setFileName(const std::string& path) override
-    {
+  public:
+    void setFileName(const std::string& path) override {
         fileName_ = path;
         calls.push_back("FileName=" + path);
     }
@@ -31,12 +30,12 @@ public:
     std::vector<std::string> calls;
     bool picture = false;
 
-private:
+  private:
     std::string fileName_;
 };
 
 class FakePopupMenu : public PopupMenuService {
-public:
+  public:
     // Each popup answers with the next scripted choice: a function that picks an item of the
     // menu, or nothing to dismiss it. With no script left the menu is dismissed.
     std::deque<std::function<MenuItem*(MenuItem&)>> script;
@@ -46,8 +45,7 @@ public:
     };
     std::vector<Shown> shown;
 
-    MenuItem* popup(Form&, MenuItem& menu, QPoint at) override
-    {
+    MenuItem* popup(Form&, MenuItem& menu, QPoint at) override {
         shown.push_back({menu.name, at});
         if (script.empty()) return nullptr;
         auto choose = std::move(script.front());
@@ -55,14 +53,13 @@ public:
         return choose ? choose(menu) : nullptr;
     }
     // A script step that picks the item of this name and index.
-    static std::function<MenuItem*(MenuItem&)> pick(std::string name, int index = -1)
-    {
+    static std::function<MenuItem*(MenuItem&)> pick(std::string name, int index = -1) {
         return [name = std::move(name), index](MenuItem& menu) { return menu.find(name, index); };
     }
 };
 
 class FakeMessageBox : public MessageBoxService {
-public:
+  public:
     struct Shown {
         std::string text;
         MessageBoxButtons buttons;
@@ -72,8 +69,7 @@ public:
     std::deque<MessageBoxResult> answers;
 
     MessageBoxResult show(Form&, const std::string& text, MessageBoxButtons buttons,
-                          const std::string& title) override
-    {
+                          const std::string& title) override {
         shown.push_back({text, buttons, title});
         if (answers.empty()) return MessageBoxResult::Ok;
         const MessageBoxResult answer = answers.front();
@@ -83,22 +79,20 @@ public:
 };
 
 class FakeDialogs : public DialogService {
-public:
+  public:
     std::vector<OpenFileRequest> openRequests;
     std::deque<std::string> openAnswers; // "" cancels
     std::vector<Colour> colourRequests;
     std::deque<std::optional<Colour>> colourAnswers; // nothing cancels
 
-    std::string openFile(Form&, const OpenFileRequest& request) override
-    {
+    std::string openFile(Form&, const OpenFileRequest& request) override {
         openRequests.push_back(request);
         if (openAnswers.empty()) return {};
         std::string answer = openAnswers.front();
         openAnswers.pop_front();
         return answer;
     }
-    std::optional<Colour> chooseColour(Form&, Colour initial) override
-    {
+    std::optional<Colour> chooseColour(Form&, Colour initial) override {
         colourRequests.push_back(initial);
         if (colourAnswers.empty()) return std::nullopt;
         const auto answer = colourAnswers.front();
@@ -108,21 +102,19 @@ public:
 };
 
 class FakeProcesses : public ProcessService {
-public:
+  public:
     std::vector<std::string> started;
     bool succeeds = true;
-    bool startDetached(const std::string& program) override
-    {
+    bool startDetached(const std::string& program) override {
         started.push_back(program);
         return succeeds;
     }
 };
 
 class FakeSettings : public SettingsService {
-public:
+  public:
     std::map<std::string, std::string> values; // "key\value" → text
-    std::optional<std::string> read(const std::string& key, const std::string& value) override
-    {
+    std::optional<std::string> read(const std::string& key, const std::string& value) override {
         const auto found = values.find(key + "\\" + value);
         if (found == values.end()) return std::nullopt;
         return found->second;

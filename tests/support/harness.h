@@ -10,38 +10,36 @@
 namespace forms::testing {
 
 // The player of a media-player control as the fake that records its calls.
-template <typename Fake> Fake& playerOf(Control& control)
-{
+template <typename Fake> Fake& playerOf(Control& control) {
     return dynamic_cast<Fake&>(*control.player);
 }
 
 // Clicks: press and release of one button at a window pixel.
-inline void click(Form& form, float x, float y, int button = LeftButton)
-{
+inline void click(Form& form, float x, float y, int button = LeftButton) {
     form.pointerPress(button, 0, x, y);
     form.pointerRelease(button, 0, x, y);
 }
 
-inline void doubleClick(Form& form, float x, float y)
-{
+inline void doubleClick(Form& form, float x, float y) {
     click(form, x, y);
     form.pointerPress(LeftButton, 0, x, y, true);
     form.pointerRelease(LeftButton, 0, x, y);
 }
 
 // Runs the ticks of the next `milliseconds` of virtual time.
-inline void advance(Form& form, std::int64_t milliseconds) { form.advanceTo(form.now() + milliseconds); }
+inline void advance(Form& form, std::int64_t milliseconds) {
+    form.advanceTo(form.now() + milliseconds);
+}
 
 // Runs exactly n ticks of one timer (the timer must be enabled with a fixed interval and no
 // other timer may be due in between).
-inline void ticks(Form& form, Timer& timer, int n)
-{
-    for (int i = 0; i < n && timer.enabled(); ++i) form.advanceTo(form.nextDue());
+inline void ticks(Form& form, Timer& timer, int n) {
+    for (int i = 0; i < n && timer.enabled(); ++i)
+        form.advanceTo(form.nextDue());
 }
 
 // The colour of a pixel of the window as it shows (controls included), as 0x00BBGGRR.
-inline Colour shownPixel(const QImage& image, int x, int y)
-{
+inline Colour shownPixel(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
     return rgb(qRed(p), qGreen(p), qBlue(p));
 }

@@ -5,8 +5,7 @@
 #include <QProcessEnvironment>
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: smoke_runner PROGRAM [CAPTION-ENDING]\n");
