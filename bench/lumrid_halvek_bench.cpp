@@ -4,7 +4,6 @@
 #include "demos/lumrid/surface_work_window.h"
 #include "tests/support/fake_services.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -34,12 +33,3 @@ BENCHMARK(forwardLegTick<lumrid::SurfaceWorkWindow>)->Unit(benchmark::kMicroseco
 BENCHMARK(forwardLegTick<halvek::HalvekWindow>)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "demos/vasko/volume_work_window.h"
 #include "tests/support/fake_services.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -35,12 +34,3 @@ BENCHMARK_CAPTURE(forwardLegTick, oneStep, vasko::oneStep)->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(forwardLegTick, reversible, vasko::reversible)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 // controls (option buttons, the button, picture boxes) lie in front of all the others.
 #include "demos/lumrid/surface_work_window.h"
 
+#include "demos/roundtrip/description_rows.h"
 #include "forms/units.h"
 
 namespace lumrid {
@@ -14,19 +15,13 @@ using forms::ShapeKind;
 
 namespace {
 
-constexpr forms::Colour white = 0x00FFFFFF;
-constexpr forms::Colour black = 0x00000000;
-constexpr forms::Colour navy = 0x00800000;
-constexpr forms::Colour red = 0x000000FF;
+using namespace roundtrip::rows;
+
 constexpr forms::Colour grainGrey = 0x00404040;
 constexpr forms::Colour pulleyFill = 0x00C0C000;
 constexpr forms::Colour pulleyBorder = 0x00C00000;
 
-const FontSpec kai12{.name = "楷体_GB2312", .points = 12};
 const FontSpec kai12Bold{.name = "楷体_GB2312", .points = 12, .bold = true};
-const FontSpec timesBoldItalic{
-    .name = "Times New Roman", .points = 12, .bold = true, .italic = true};
-const FontSpec timesIndex{.name = "Times New Roman", .points = 9, .bold = true};
 const FontSpec timesNumber{.name = "Times New Roman", .points = 12, .bold = true};
 
 ControlSpec option(int index, int top, int width, const char* caption) {
@@ -43,52 +38,7 @@ ControlSpec option(int index, int top, int width, const char* caption) {
             .tabIndex = index};
 }
 
-ControlSpec picture(int index, int left, int top, int width, int height, bool visible = true,
-                    forms::Colour back = white) {
-    return {.kind = ControlKind::PictureBox,
-            .name = "Picture1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(height),
-            .visible = visible,
-            .backColour = back};
-}
-
-// A caption of the diagram or the pan: navy on a transparent background.
-ControlSpec caption(int index, int left, int top, int width, const char* text,
-                    const FontSpec& font = timesBoldItalic) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(20),
-            .caption = text,
-            .foreColour = navy,
-            .transparent = true,
-            .font = font,
-            .wordWrap = false};
-}
-
-// A weight: a solid block with a white hatch, or a 2 x 2 grain outlined in its colour.
-ControlSpec weight(const char* name, int index, int left, int top, forms::Colour colour,
-                   int hatch) {
-    return {.kind = ControlKind::Shape,
-            .name = name,
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(15),
-            .height = px(16),
-            .backColour = colour,
-            .borderColour = colour,
-            .fillStyle = hatch,
-            .fillColour = white};
-}
-
+// A 2 x 2 grain outlined in its colour.
 ControlSpec grain(const char* name, int index, int left, int top, forms::Colour outline) {
     return {.kind = ControlKind::Shape,
             .name = name,
@@ -101,21 +51,7 @@ ControlSpec grain(const char* name, int index, int left, int top, forms::Colour 
             .borderColour = outline};
 }
 
-ControlSpec line(const char* name, int index, int x1, int y1, int x2, int y2, int width = 1,
-                 int style = 1) {
-    return {.kind = ControlKind::Line,
-            .name = name,
-            .index = index,
-            .x1 = px(x1),
-            .y1 = px(y1),
-            .x2 = px(x2),
-            .y2 = px(y2),
-            .borderColour = black,
-            .borderWidth = width,
-            .borderStyle = style};
-}
-
-constexpr int upHatch = 4, downHatch = 5, dotted = 3;
+constexpr int upHatch = 4, downHatch = 5;
 
 const ControlSpec controls[] = {
     option(0, 24, 137, "不可逆收缩扩张"),

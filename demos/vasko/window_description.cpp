@@ -2,6 +2,7 @@
 // controls (option buttons, the button, picture boxes) lie in front of all the others.
 #include "demos/vasko/volume_work_window.h"
 
+#include "demos/roundtrip/description_rows.h"
 #include "forms/units.h"
 
 namespace vasko {
@@ -15,17 +16,11 @@ using forms::ShapeKind;
 
 namespace {
 
-constexpr forms::Colour white = 0x00FFFFFF;
-constexpr forms::Colour black = 0x00000000;
-constexpr forms::Colour navy = 0x00800000;
-constexpr forms::Colour orange = 0x000080FF;
-constexpr forms::Colour red = 0x000000FF;
+using namespace roundtrip::rows;
 
-const FontSpec kai12{.name = "楷体_GB2312", .points = 12};
+constexpr forms::Colour orange = 0x000080FF;
+
 const FontSpec kaiBold{.name = "楷体_GB2312", .points = 14.25, .bold = true};
-const FontSpec timesBoldItalic{
-    .name = "Times New Roman", .points = 12, .bold = true, .italic = true};
-const FontSpec timesIndex{.name = "Times New Roman", .points = 9, .bold = true};
 const FontSpec timesBold{.name = "Times New Roman", .points = 12, .bold = true};
 
 ControlSpec option(int index, int left, int top, const char* caption, int tabIndex) {
@@ -41,68 +36,6 @@ ControlSpec option(int index, int left, int top, const char* caption, int tabInd
             .font = kai12,
             .tabIndex = tabIndex};
 }
-
-ControlSpec picture(int index, int left, int top, int width, int height, bool visible,
-                    forms::Colour back = white) {
-    return {.kind = ControlKind::PictureBox,
-            .name = "Picture1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(height),
-            .visible = visible,
-            .backColour = back};
-}
-
-// A caption of the diagram or the pan: navy on a transparent background.
-ControlSpec caption(int index, int left, int top, int width, const char* text,
-                    const FontSpec& font = timesBoldItalic, bool visible = true) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(20),
-            .caption = text,
-            .visible = visible,
-            .foreColour = navy,
-            .transparent = true,
-            .font = font,
-            .wordWrap = false};
-}
-
-ControlSpec weight(const char* name, int index, int left, int top, forms::Colour colour,
-                   int hatch) {
-    return {.kind = ControlKind::Shape,
-            .name = name,
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(15),
-            .height = px(16),
-            .backColour = colour,
-            .borderColour = colour,
-            .fillStyle = hatch,
-            .fillColour = white};
-}
-
-ControlSpec line(const char* name, int index, int x1, int y1, int x2, int y2, int width = 1,
-                 int style = 1) {
-    return {.kind = ControlKind::Line,
-            .name = name,
-            .index = index,
-            .x1 = px(x1),
-            .y1 = px(y1),
-            .x2 = px(x2),
-            .y2 = px(y2),
-            .borderColour = black,
-            .borderWidth = width,
-            .borderStyle = style};
-}
-
-constexpr int dotted = 3;
 
 const ControlSpec controls[] = {
     option(4, 448, 16, "一步膨胀压缩", 0),
