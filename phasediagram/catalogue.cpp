@@ -119,20 +119,27 @@ void MainWindow::ApplyWaterMasks() {
     control("题", 5).left = 416;
 }
 
-void MainWindow::ApplyPxMasks() {
+// The masks of the two-component views: the phase-rule box over the right caption box, a cyan
+// patch over one character of the left one (at x 156 it hides 压, at 176 温), the vertical caption
+// masked from y 120 (hiding T/K) or 160 (hiding p/Pa), and x_B shown under the axis.
+void MainWindow::ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop) {
     control("题", 1).visible = true;
     control("题", 1).caption.clear();
     forms::Control& box2 = control("题", 2);
     box2.caption.clear();
     box2.backColour = cyan;
-    box2.left = 156;
+    box2.left = patchLeft;
     box2.top = 52;
     box2.width = 17;
     box2.height = 22;
-    control("题", 3).top = 120;
+    control("题", 3).top = axisMaskTop;
     control("题", 3).height = 43;
     control("题", 4).visible = false;
     control("题", 5).left = 320;
+}
+
+void MainWindow::ApplyPxMasks() {
+    ApplyTwoComponentMasks(156, 120);
     control("题", 6).visible = false;
 }
 
@@ -143,19 +150,8 @@ void MainWindow::ApplyTxMasks() {
 }
 
 void MainWindow::ApplyLiquidSolidMasks() {
-    control("题", 1).visible = true;
-    control("题", 1).caption.clear();
-    forms::Control& box2 = control("题", 2);
-    box2.caption.clear();
-    box2.backColour = cyan;
-    box2.left = 176;
-    box2.top = 52;
-    box2.width = 17;
-    box2.height = 22;
-    control("题", 3).top = 160;
-    control("题", 3).height = 43;
-    control("题", 4).visible = false;
-    control("题", 5).left = 320;
+    // The compound label stays as the diagram's case left it.
+    ApplyTwoComponentMasks(176, 160);
 }
 
 void MainWindow::ShowWaterDiagram() {

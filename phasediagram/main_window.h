@@ -51,6 +51,7 @@ class MainWindow : public forms::Form {
 
     // --- mask rows over the background captions, and the pointer images ---
     void ApplyWaterMasks();
+    void ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop);
     void ApplyPxMasks();
     // The T-x row: the p-x row with 温 and p/Pa covered instead of 压 and T/K.
     void ApplyTxMasks();
