@@ -17,7 +17,7 @@ int textFlags(const Control& c) {
     int flags = c.alignment == Alignment::Centre  ? Qt::AlignHCenter
                 : c.alignment == Alignment::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
-    if (c.wordWrap || c.multiLine) flags |= Qt::TextWrapAnywhere;
+    if (c.wordWrap || c.multiLine) flags |= Qt::TextWordWrap;
     return flags;
 }
 
