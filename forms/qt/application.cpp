@@ -49,6 +49,15 @@ void present(std::unique_ptr<Form> form) {
 
 } // namespace
 
+bool installChineseTranslations(QTranslator& translator) {
+    // Standard buttons and dialogs speak the courseware's language.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    if (!translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
 void showForm(std::unique_ptr<Form> form) {
     present(std::move(form));
 }
@@ -59,12 +68,8 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
     QApplication::setOrganizationName(QString::fromStdString(info.organisation));
     QApplication::setApplicationName(QString::fromStdString(info.title));
 
-    // Standard buttons and dialogs speak the courseware's language.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    installChineseTranslations(qtTranslator);
 
     QtPopupMenuService popupMenu(windowOf);
     QtMessageBoxService messageBox(windowOf, QString::fromStdString(info.title));

@@ -3,6 +3,7 @@
 
 #include "forms/form.h"
 
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ using FormFactory = std::function<std::unique_ptr<Form>(Services&)>;
 // Creates the application, loads the start-up form, shows it centred and runs until the last
 // window is closed. Further windows are shown with showForm.
 int runApplication(int argc, char** argv, const ApplicationInfo& info, const FormFactory& makeMain);
+
+// Installs Qt's own Chinese translations, so standard buttons read 确定 and 取消; false when they
+// are not installed on this machine.
+bool installChineseTranslations(QTranslator& translator);
 
 // Shows another window of the running program (modeless); it lives until it is unloaded.
 void showForm(std::unique_ptr<Form> form);
