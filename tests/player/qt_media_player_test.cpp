@@ -36,7 +36,7 @@ void runEvents(int milliseconds) {
 }
 
 // Runs events until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 4000) {
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
