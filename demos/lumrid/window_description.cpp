@@ -158,15 +158,7 @@ const ControlSpec controls[] = {
 
 const forms::TimerSpec timers[] = {{"Timer1", 0, 100, false}, {"Timer1", 1, 100, false}};
 
-const forms::FormSpec form{.name = "Form1",
-                           .caption = "表 面 功 的 可 逆 性  *** 物理化学课件 ***",
-                           .width = 10980,
-                           .height = 7380,
-                           .backColour = white,
-                           .foreColour = 0x00008080,
-                           .fillColour = 0x000000FF,
-                           .drawWidth = 2,
-                           .autoRedraw = true};
+const forms::FormSpec form = weightPanWindow("表 面 功 的 可 逆 性  *** 物理化学课件 ***");
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/form.h"
 #include "forms/units.h"
 
 namespace roundtrip::rows {
@@ -78,6 +79,19 @@ inline forms::ControlSpec line(const char* name, int index, int x1, int y1, int 
             .borderColour = black,
             .borderWidth = width,
             .borderStyle = style};
+}
+
+// The window of a weight-pan demonstration: white, drawing persistently with a 2-pixel pen.
+inline forms::FormSpec weightPanWindow(const char* caption) {
+    return {.name = "Form1",
+            .caption = caption,
+            .width = 10980,
+            .height = 7380,
+            .backColour = white,
+            .foreColour = 0x00008080,
+            .fillColour = 0x000000FF,
+            .drawWidth = 2,
+            .autoRedraw = true};
 }
 
 } // namespace roundtrip::rows

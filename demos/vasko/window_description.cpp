@@ -215,15 +215,8 @@ const ControlSpec controls[] = {
     line("Line2", 3, 384, 352, 384, 392, 1, dotted),
 };
 
-const forms::FormSpec form{.name = "Form1",
-                           .caption = "气 体 等 温 膨 胀 压 缩 的 体 积 功  *** 物理化学课件 ***",
-                           .width = 10980,
-                           .height = 7380,
-                           .backColour = white,
-                           .foreColour = 0x00008080,
-                           .fillColour = 0x000000FF,
-                           .drawWidth = 2,
-                           .autoRedraw = true};
+const forms::FormSpec form =
+    weightPanWindow("气 体 等 温 膨 胀 压 缩 的 体 积 功  *** 物理化学课件 ***");
 
 } // namespace
 
