@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
-    libqt6multimedia6 libqt6multimediawidgets6
+    libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
     fluid-soundfont-gm libgif-dev
