@@ -13,6 +13,20 @@ constexpr Colour rgb(int red, int green, int blue) {
            static_cast<Colour>(blue & 0xFF) << 16;
 }
 
+// Named colours that several windows use.
+namespace colours {
+inline constexpr Colour black = rgb(0, 0, 0);
+inline constexpr Colour white = rgb(255, 255, 255);
+inline constexpr Colour red = rgb(255, 0, 0);
+inline constexpr Colour green = rgb(0, 128, 0);
+inline constexpr Colour blue = rgb(0, 0, 255);
+inline constexpr Colour navy = rgb(0, 0, 128);
+inline constexpr Colour olive = rgb(128, 128, 0);
+inline constexpr Colour cyan = rgb(0, 255, 255);
+inline constexpr Colour silver = rgb(192, 192, 192);
+inline constexpr Colour grey = rgb(128, 128, 128);
+} // namespace colours
+
 // System colours in use by the windows (top byte 0x80, index in the low byte).
 namespace system_colour {
 inline constexpr Colour windowBackground = 0x80000005;

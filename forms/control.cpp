@@ -17,17 +17,10 @@ bool isWindowed(ControlKind kind) {
     }
 }
 
-Control::Control(const ControlSpec& spec)
-    : kind(spec.kind), name(spec.name), index(spec.index), left(twipsToPixels(spec.left)),
-      top(twipsToPixels(spec.top)), width(twipsToPixels(spec.width)),
-      height(twipsToPixels(spec.height)), x1(twipsToPixels(spec.x1)), y1(twipsToPixels(spec.y1)),
-      x2(twipsToPixels(spec.x2)), y2(twipsToPixels(spec.y2)), caption(spec.caption),
-      visible(spec.visible), enabled(spec.enabled), foreColour(spec.foreColour),
-      backColour(spec.backColour), transparent(spec.transparent), font(spec.font),
-      alignment(spec.alignment), multiLine(spec.multiLine), wordWrap(spec.wordWrap),
-      border(spec.border), graphical(spec.graphical), tabIndex(spec.tabIndex), shape(spec.shape),
-      borderColour(spec.borderColour), borderWidth(spec.borderWidth), borderStyle(spec.borderStyle),
-      fillStyle(spec.fillStyle), fillColour(spec.fillColour) {}
+Control::Control(const ControlSpec& spec) : ControlSpec(spec) {
+    for (float* place : {&left, &top, &width, &height, &x1, &y1, &x2, &y2})
+        *place = twipsToPixels(*place);
+}
 
 Control::~Control() = default;
 

@@ -40,21 +40,23 @@ enum class ShapeKind {
 };
 
 // Pointer shapes: the default arrow, the cross, or a custom pointer image with its hot spot.
-enum class Pointer { Default = 0, Arrow = 1, Cross = 2, Custom = 99 };
+enum class Pointer { Default = 0, Cross = 2, Custom = 99 };
 
 struct CustomPointer {
     QImage image;
     QPoint hotSpot;
 };
 
-// One row of a window description. Places and sizes are twips; the rest as the designer set it.
+// One row of a window description, and the properties of the live control built from it: each
+// property is declared here once. In a description row places and sizes are twips, as stored; a
+// live control holds the same fields in (possibly fractional) pixels.
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     std::string name;
     int index = -1; // -1: not an element of a control array
-    int left = 0, top = 0, width = 0, height = 0;
-    // Line controls: end points in twips.
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float left = 0, top = 0, width = 0, height = 0;
+    // Line controls: end points.
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string caption; // caption of labels and buttons, text of text boxes
     bool visible = true;
     bool enabled = true;
@@ -78,38 +80,15 @@ struct ControlSpec {
     Colour fillColour = 0;
 };
 
-// A live control: the description's values at run time, places in (possibly fractional) pixels.
-class Control {
+// A live control: its description row with places in pixels, plus the state that only exists at
+// run time.
+class Control : public ControlSpec {
   public:
     explicit Control(const ControlSpec& spec);
     ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    ControlKind kind;
-    std::string name;
-    int index;
-    float left, top, width, height;
-    float x1, y1, x2, y2;
-    std::string caption; // caption of labels and buttons, text of text boxes
-    bool visible;
-    bool enabled;
-    Colour foreColour;
-    Colour backColour;
-    bool transparent;
-    FontSpec font;
-    Alignment alignment;
-    bool multiLine;
-    bool wordWrap;
-    bool border;
-    bool graphical;
-    int tabIndex;
-    ShapeKind shape;
-    Colour borderColour;
-    int borderWidth;
-    int borderStyle;
-    int fillStyle;
-    Colour fillColour;
     bool value = false; // option button: selected
     QImage picture;     // picture boxes
     Pointer pointer = Pointer::Default;

@@ -9,28 +9,28 @@
 
 namespace forms {
 
-Form::Form(Services& services, const FormSpec& spec, std::span<const ControlSpec> controls,
-           std::span<const TimerSpec> timers, std::span<const MenuSpec> menus)
-    : caption(spec.caption), width(static_cast<float>(spec.width)),
-      height(static_cast<float>(spec.height)), icon(spec.icon), border(spec.border),
-      minButton(spec.minButton), maxButton(spec.maxButton), centred(spec.centred),
-      services_(services),
-      surface_(pixelOf(spec.width / 15.0), pixelOf(spec.height / 15.0), spec.backColour) {
-    surface_.foreColour = spec.foreColour;
-    surface_.fillColour = spec.fillColour;
-    surface_.fillStyle = spec.fillStyle;
-    surface_.drawWidth = spec.drawWidth;
-    surface_.drawStyle = spec.drawStyle;
-    surface_.autoRedraw = spec.autoRedraw;
-    for (const ControlSpec& row : controls) {
+Form::Form(Services& services, const WindowDescription& description)
+    : caption(description.form.caption), width(description.form.width),
+      height(description.form.height), icon(description.form.icon), border(description.form.border),
+      minButton(description.form.minButton), maxButton(description.form.maxButton),
+      centred(description.form.centred), services_(services),
+      surface_(pixelOf(description.form.width / 15.0), pixelOf(description.form.height / 15.0),
+               description.form.backColour) {
+    surface_.foreColour = description.form.foreColour;
+    surface_.fillColour = description.form.fillColour;
+    surface_.fillStyle = description.form.fillStyle;
+    surface_.drawWidth = description.form.drawWidth;
+    surface_.drawStyle = description.form.drawStyle;
+    surface_.autoRedraw = description.form.autoRedraw;
+    for (const ControlSpec& row : description.controls) {
         auto control = std::make_unique<Control>(row);
         if (row.kind == ControlKind::MediaPlayer && services_.makeMediaPlayer)
             control->player = services_.makeMediaPlayer();
         controls_.push_back(std::move(control));
     }
-    for (const TimerSpec& row : timers)
+    for (const TimerSpec& row : description.timers)
         timers_.push_back(std::make_unique<Timer>(row.name, row.index, row.interval, row.enabled));
-    for (const MenuSpec& row : menus)
+    for (const MenuSpec& row : description.menus)
         menus_.push_back(std::make_unique<MenuItem>(row));
 }
 
@@ -40,11 +40,6 @@ Control& Form::control(const std::string& name, int index) {
     for (const auto& c : controls_)
         if (c->name == name && c->index == index) return *c;
     throw std::out_of_range("no control " + name + "(" + std::to_string(index) + ")");
-}
-
-bool Form::hasControl(const std::string& name, int index) const {
-    return std::any_of(controls_.begin(), controls_.end(),
-                       [&](const auto& c) { return c->name == name && c->index == index; });
 }
 
 Timer& Form::timer(const std::string& name, int index) {

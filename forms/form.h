@@ -1,5 +1,5 @@
-// A window of the courseware: its controls, menus, timers and drawing surface, built from a
-// description, with the mouse, focus and timer rules of the original toolkit.
+// A window of the courseware: its controls, menus, timers and drawing surface, built from its
+// window description, with the mouse, focus and timer rules the windows rely on.
 #pragma once
 
 #include "forms/control.h"
@@ -7,6 +7,7 @@
 #include "forms/services.h"
 #include "forms/surface.h"
 #include "forms/timer.h"
+#include "forms/window_description.h"
 
 #include <QImage>
 #include <cstdint>
@@ -17,38 +18,9 @@
 
 namespace forms {
 
-enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2 };
-
-struct FormSpec {
-    std::string name;
-    std::string caption;
-    int width = 0, height = 0; // twips: the window's drawable area in this host
-    Colour backColour = system_colour::buttonFace;
-    Colour foreColour = system_colour::windowText;
-    Colour fillColour = 0;
-    int fillStyle = 1;
-    int drawWidth = 1;
-    int drawStyle = 0;
-    bool autoRedraw = false;
-    FontSpec font;
-    BorderStyle border = BorderStyle::Sizable;
-    bool minButton = true;
-    bool maxButton = true;
-    bool centred = true;
-    QImage icon;
-};
-
-struct TimerSpec {
-    std::string name;
-    int index = -1;
-    int interval = 0; // milliseconds; 0 never ticks
-    bool enabled = true;
-};
-
 class Form {
   public:
-    Form(Services& services, const FormSpec& spec, std::span<const ControlSpec> controls,
-         std::span<const TimerSpec> timers = {}, std::span<const MenuSpec> menus = {});
+    Form(Services& services, const WindowDescription& description);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -57,7 +29,6 @@ class Form {
     Control& control(const std::string& name, int index = -1);
     Timer& timer(const std::string& name, int index = -1);
     MenuItem& menu(const std::string& name, int index = -1);
-    bool hasControl(const std::string& name, int index = -1) const;
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
     Services& services() { return services_; }

@@ -7,9 +7,9 @@ namespace forms {
 
 inline constexpr int twipsPerPixel = 15;
 
-// Twips of a pixel measure, for description tables written in pixels.
-constexpr int px(double pixels) {
-    return static_cast<int>(pixels * twipsPerPixel + (pixels < 0 ? -0.5 : 0.5));
+// Twips of a pixel measure, to the nearest whole twip, for description tables written in pixels.
+constexpr float px(double pixels) {
+    return static_cast<float>(static_cast<int>(pixels * twipsPerPixel + (pixels < 0 ? -0.5 : 0.5)));
 }
 
 constexpr float twipsToPixels(double twips) {

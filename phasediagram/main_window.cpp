@@ -16,8 +16,7 @@ const char* const titleHint = "请在方框外任意处点击……";
 } // namespace
 
 MainWindow::MainWindow(forms::Services& services)
-    : forms::Form(services, mainWindowSpec(programIcon()), mainWindowControls(), mainWindowTimers(),
-                  mainWindowMenus()) {
+    : forms::Form(services, windowDescription(programIcon())) {
     control("Picture1", 0).picture = backgroundPicture();
     control("Picture1", 1).picture = handCursorImage();
     control("Picture1", 2).picture = eraserCursorImage();

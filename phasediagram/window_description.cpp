@@ -259,8 +259,6 @@ std::vector<MenuSpec> buildMenus() {
     return {top};
 }
 
-} // namespace
-
 forms::FormSpec mainWindowSpec(const QImage& icon) {
     // Outer size 9000 × 7485 twips; the drawable area is that less a 3-pixel border on each
     // side and an 18-pixel title bar.
@@ -279,16 +277,11 @@ forms::FormSpec mainWindowSpec(const QImage& icon) {
             .icon = icon};
 }
 
-std::span<const ControlSpec> mainWindowControls() {
-    return controls;
-}
-std::span<const forms::TimerSpec> mainWindowTimers() {
-    return timers;
-}
+} // namespace
 
-std::span<const MenuSpec> mainWindowMenus() {
+forms::WindowDescription windowDescription(const QImage& icon) {
     static const std::vector<MenuSpec> menus = buildMenus();
-    return menus;
+    return {mainWindowSpec(icon), controls, timers, menus};
 }
 
 } // namespace phasediagram

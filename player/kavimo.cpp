@@ -81,7 +81,8 @@ FormSpec windowSpec(const PlayerBuild& build) {
 } // namespace
 
 Kavimo::Kavimo(Services& services, PlayerBuild build)
-    : Form(services, windowSpec(build), windowControls, {}, windowMenus), build_(std::move(build)) {
+    : Form(services, {windowSpec(build), windowControls, {}, windowMenus}),
+      build_(std::move(build)) {
     onLoad = [this] { InitPlayerWindow(); };
     onResize = [this] { KeepWindowProportion(); };
     onMouseUp = [this](const MouseEvent& e) { ShowMenuFromWindow(e); };

@@ -41,7 +41,7 @@ void move(float& value, double step) {
 } // namespace
 
 HalvekWindow::HalvekWindow(forms::Services& services)
-    : RoundTripForm(services, formSpec(), controlSpecs(), timerSpecs(),
+    : RoundTripForm(services, windowDescription(),
                     {.forwardCaption = evaporateCaption,
                      .returnCaption = condenseCaption,
                      .variants = {0, 1},

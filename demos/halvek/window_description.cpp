@@ -164,14 +164,9 @@ const forms::FormSpec form{.name = "Form1",
 
 } // namespace
 
-const forms::FormSpec& formSpec() {
-    return form;
-}
-std::span<const ControlSpec> controlSpecs() {
-    return controls;
-}
-std::span<const forms::TimerSpec> timerSpecs() {
-    return timers;
+const forms::WindowDescription& windowDescription() {
+    static const forms::WindowDescription description{form, controls, timers};
+    return description;
 }
 
 } // namespace halvek

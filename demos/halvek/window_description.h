@@ -2,17 +2,13 @@
 // liquid layers under a piston, two variants and the leg button.
 #pragma once
 
-#include "forms/form.h"
-
-#include <span>
+#include "forms/window_description.h"
 
 namespace halvek {
 
 inline constexpr const char* evaporateCaption = "可逆蒸发";
 inline constexpr const char* condenseCaption = "可逆冷凝";
 
-const forms::FormSpec& formSpec();
-std::span<const forms::ControlSpec> controlSpecs();
-std::span<const forms::TimerSpec> timerSpecs();
+const forms::WindowDescription& windowDescription();
 
 } // namespace halvek

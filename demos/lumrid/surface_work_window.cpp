@@ -49,7 +49,7 @@ constexpr Single contractedArea = 192;
 } // namespace
 
 SurfaceWorkWindow::SurfaceWorkWindow(forms::Services& services)
-    : RoundTripForm(services, formSpec(), controlSpecs(), timerSpecs(),
+    : RoundTripForm(services, windowDescription(),
                     {.forwardCaption = contractCaption,
                      .returnCaption = expandCaption,
                      .variants = {irreversible, reversible},

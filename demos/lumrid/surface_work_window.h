@@ -14,9 +14,7 @@ inline constexpr const char* expandCaption = "开始扩张";
 
 enum Variant { irreversible = 0, reversible = 1 };
 
-const forms::FormSpec& formSpec();
-std::span<const forms::ControlSpec> controlSpecs();
-std::span<const forms::TimerSpec> timerSpecs();
+const forms::WindowDescription& windowDescription();
 
 class SurfaceWorkWindow : public roundtrip::RoundTripForm {
   public:

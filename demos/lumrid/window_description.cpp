@@ -162,14 +162,9 @@ const forms::FormSpec form = weightPanWindow("表 面 功 的 可 逆 性  *** �
 
 } // namespace
 
-const forms::FormSpec& formSpec() {
-    return form;
-}
-std::span<const ControlSpec> controlSpecs() {
-    return controls;
-}
-std::span<const forms::TimerSpec> timerSpecs() {
-    return timers;
+const forms::WindowDescription& windowDescription() {
+    static const forms::WindowDescription description{form, controls, timers};
+    return description;
 }
 
 } // namespace lumrid

@@ -7,10 +7,9 @@ namespace roundtrip {
 using forms::Control;
 using forms::Single;
 
-RoundTripForm::RoundTripForm(forms::Services& services, const forms::FormSpec& spec,
-                             std::span<const forms::ControlSpec> controls,
-                             std::span<const forms::TimerSpec> timers, Pattern pattern)
-    : Form(services, spec, controls, timers), pattern_(std::move(pattern)) {
+RoundTripForm::RoundTripForm(forms::Services& services, const forms::WindowDescription& description,
+                             Pattern pattern)
+    : Form(services, description), pattern_(std::move(pattern)) {
     if (pattern_.workDiagram) onLoad = [this] { InitStatePoint(); };
     control("Command1").onClick = [this] { StartLeg(); };
     for (int index : {0, 1})

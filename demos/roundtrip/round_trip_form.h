@@ -55,9 +55,8 @@ inline constexpr forms::Single workFloor = 390;
 
 class RoundTripForm : public forms::Form {
   public:
-    RoundTripForm(forms::Services& services, const forms::FormSpec& spec,
-                  std::span<const forms::ControlSpec> controls,
-                  std::span<const forms::TimerSpec> timers, Pattern pattern);
+    RoundTripForm(forms::Services& services, const forms::WindowDescription& description,
+                  Pattern pattern);
 
     // --- handlers ---
     void InitStatePoint();

@@ -11,14 +11,10 @@ namespace vasko {
 using forms::Control;
 using roundtrip::Leg;
 
-namespace {
-
-const forms::TimerSpec timers[] = {{"Timer1", 0, 100, false}, {"Timer1", 1, 100, false}};
-
-} // namespace
+namespace {} // namespace
 
 VolumeWorkWindow::VolumeWorkWindow(forms::Services& services)
-    : RoundTripForm(services, windowSpec(), windowControls(), timers,
+    : RoundTripForm(services, windowDescription(),
                     roundtrip::Pattern{.forwardCaption = "启动膨胀",
                                        .returnCaption = "启动压缩",
                                        .variants = {oneStep, twoStep, threeStep, reversible},

@@ -11,8 +11,7 @@ namespace vasko {
 using forms::Single;
 
 // The window description of Form1: its controls, in stacking order (earlier lies in front).
-std::span<const forms::ControlSpec> windowControls();
-const forms::FormSpec& windowSpec();
+const forms::WindowDescription& windowDescription();
 
 class VolumeWorkWindow : public roundtrip::RoundTripForm {
   public:

@@ -215,17 +215,16 @@ const ControlSpec controls[] = {
     line("Line2", 3, 384, 352, 384, 392, 1, dotted),
 };
 
+const forms::TimerSpec timers[] = {{"Timer1", 0, 100, false}, {"Timer1", 1, 100, false}};
+
 const forms::FormSpec form =
     weightPanWindow("气 体 等 温 膨 胀 压 缩 的 体 积 功  *** 物理化学课件 ***");
 
 } // namespace
 
-std::span<const ControlSpec> windowControls() {
-    return controls;
-}
-
-const forms::FormSpec& windowSpec() {
-    return form;
+const forms::WindowDescription& windowDescription() {
+    static const forms::WindowDescription description{form, controls, timers};
+    return description;
 }
 
 } // namespace vasko

@@ -73,12 +73,13 @@ const MenuSpec testMenus[] = {
 struct TestForm : Form {
     std::vector<std::string> log;
     explicit TestForm(Services& s)
-        : Form(s,
-               {.name = "Form1",
-                .width = px(200),
-                .height = px(150),
-                .backColour = rgb(255, 255, 255)},
-               testControls, testTimers, testMenus) {
+        : Form(s, {{.name = "Form1",
+                    .width = px(200),
+                    .height = px(150),
+                    .backColour = rgb(255, 255, 255)},
+                   testControls,
+                   testTimers,
+                   testMenus}) {
         const auto record = [this](std::string what) {
             return [this, what](const MouseEvent& e) {
                 log.push_back(what + " " + std::to_string(e.button) + " " +

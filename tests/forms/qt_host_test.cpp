@@ -36,8 +36,8 @@ const TimerSpec hostTimers[] = {{"Timer1", 0, 20, true}};
 
 TEST(QtHost, WindowFeedsTheFormMouseEventsAndRealTimeTicks) {
     forms::testing::FakeServices fakes;
-    Form form(fakes.services, {.name = "Form1", .width = px(100), .height = px(80)}, {},
-              hostTimers);
+    Form form(fakes.services,
+              {{.name = "Form1", .width = px(100), .height = px(80)}, {}, hostTimers});
     std::vector<std::string> log;
     int ticks = 0;
     form.onMouseDown = [&](const MouseEvent& e) {

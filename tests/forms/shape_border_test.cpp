@@ -27,7 +27,7 @@ Colour borderPixel(int borderStyle, int x, int y) {
                                 .borderStyle = borderStyle}};
     FakeServices fakes;
     Form form(fakes.services,
-              {.name = "Form1", .width = px(80), .height = px(80), .backColour = white}, box);
+              {{.name = "Form1", .width = px(80), .height = px(80), .backColour = white}, box});
     return shownPixel(form.render(), x, y);
 }
 
@@ -69,7 +69,7 @@ TEST(ShapeBorder, OnePixelBorderCoversExactlyTheShapesPixels) {
     };
     FakeServices fakes;
     Form form(fakes.services,
-              {.name = "Form1", .width = px(80), .height = px(80), .backColour = white}, shapes);
+              {{.name = "Form1", .width = px(80), .height = px(80), .backColour = white}, shapes});
     const QImage shown = form.render();
     for (int y = 9; y <= 12; ++y)
         for (int x = 9; x <= 12; ++x)
