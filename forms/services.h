@@ -65,6 +65,16 @@ class SettingsService {
     virtual std::optional<std::string> read(const std::string& key, const std::string& value) = 0;
 };
 
+class WindowService {
+  public:
+    virtual ~WindowService() = default;
+    // Loads a further window of the program and shows it modeless. The host keeps it until it is
+    // unloaded or closed; the caller may keep a weak reference to find it again.
+    virtual void show(std::shared_ptr<Form> form) = 0;
+    // Brings a shown window to the front.
+    virtual void activate(Form& form) = 0;
+};
+
 struct Services {
     PopupMenuService* popupMenu = nullptr;
     MessageBoxService* messageBox = nullptr;
@@ -72,6 +82,7 @@ struct Services {
     ProcessService* processes = nullptr;
     SettingsService* settings = nullptr;
     std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer;
+    WindowService* windows = nullptr;
 };
 
 } // namespace forms

@@ -19,7 +19,7 @@ namespace {
 
 // The program's windows, each owning its form.
 struct OpenWindow {
-    std::unique_ptr<Form> form;
+    std::shared_ptr<Form> form;
     std::unique_ptr<FormWindow> window;
 };
 std::map<Form*, OpenWindow>& openWindows() {
@@ -32,7 +32,7 @@ QWidget* windowOf(Form& form) {
     return found == openWindows().end() ? nullptr : found->second.window.get();
 }
 
-void present(std::unique_ptr<Form> form) {
+void present(std::shared_ptr<Form> form) {
     Form* key = form.get();
     form->load();
     auto window = std::make_unique<FormWindow>(*form);
@@ -47,6 +47,18 @@ void present(std::unique_ptr<Form> form) {
     shown->show();
 }
 
+// Further windows of the program, shown modeless beside the start-up window.
+class QtWindowService : public WindowService {
+  public:
+    void show(std::shared_ptr<Form> form) override { present(std::move(form)); }
+    void activate(Form& form) override {
+        if (QWidget* window = windowOf(form)) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+};
+
 } // namespace
 
 bool installChineseTranslations(QTranslator& translator) {
@@ -56,10 +68,6 @@ bool installChineseTranslations(QTranslator& translator) {
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     return QCoreApplication::installTranslator(&translator);
-}
-
-void showForm(std::unique_ptr<Form> form) {
-    present(std::move(form));
 }
 
 int runApplication(int argc, char** argv, const ApplicationInfo& info,
@@ -76,8 +84,10 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
     QtDialogService dialogs(windowOf);
     QtProcessService processes;
     QtSettingsService settings;
+    QtWindowService windows;
     Services services{&popupMenu, &messageBox, &dialogs,
-                      &processes, &settings,   [] { return std::make_unique<QtMediaPlayer>(); }};
+                      &processes, &settings,   [] { return std::make_unique<QtMediaPlayer>(); },
+                      &windows};
 
     present(makeMain(services));
     // The start-up check of the smoke tests: report the shown window, then end.

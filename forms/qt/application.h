@@ -18,14 +18,11 @@ struct ApplicationInfo {
 using FormFactory = std::function<std::unique_ptr<Form>(Services&)>;
 
 // Creates the application, loads the start-up form, shows it centred and runs until the last
-// window is closed. Further windows are shown with showForm.
+// window is closed. Further windows are shown through the window service.
 int runApplication(int argc, char** argv, const ApplicationInfo& info, const FormFactory& makeMain);
 
 // Installs Qt's own Chinese translations, so standard buttons read 确定 and 取消; false when they
 // are not installed on this machine.
 bool installChineseTranslations(QTranslator& translator);
-
-// Shows another window of the running program (modeless); it lives until it is unloaded.
-void showForm(std::unique_ptr<Form> form);
 
 } // namespace forms::qt

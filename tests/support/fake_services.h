@@ -121,6 +121,18 @@ class FakeSettings : public SettingsService {
     }
 };
 
+// Keeps the windows a form shows, loaded but not on any screen.
+class FakeWindows : public WindowService {
+  public:
+    std::vector<std::shared_ptr<Form>> shown;
+    std::vector<Form*> activated;
+    void show(std::shared_ptr<Form> form) override {
+        form->load();
+        shown.push_back(std::move(form));
+    }
+    void activate(Form& form) override { activated.push_back(&form); }
+};
+
 // All fakes together, with every media player created kept for inspection.
 struct FakeServices {
     FakePopupMenu popupMenu;
@@ -128,12 +140,19 @@ struct FakeServices {
     FakeDialogs dialogs;
     FakeProcesses processes;
     FakeSettings settings;
+    FakeWindows windows;
     std::vector<FakeMediaPlayer*> players;
-    Services services{&popupMenu, &messageBox, &dialogs, &processes, &settings, [this] {
+    Services services{&popupMenu,
+                      &messageBox,
+                      &dialogs,
+                      &processes,
+                      &settings,
+                      [this] {
                           auto player = std::make_unique<FakeMediaPlayer>();
                           players.push_back(player.get());
                           return std::unique_ptr<MediaPlayer>(std::move(player));
-                      }};
+                      },
+                      &windows};
 };
 
 } // namespace forms::testing
