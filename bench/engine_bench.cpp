@@ -1,17 +1,17 @@
 // The diagram engine's handlers against the frame budget: drawing the water diagram, one drag
 // step and one area fill.
-#include "phasediagram/main_window.h"
+#include "phasediagram/phase_diagram_window.h"
 #include "tests/support/fake_services.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using phasediagram::MainWindow;
+using phasediagram::PhaseDiagramWindow;
 
 struct WaterWindow {
     forms::testing::FakeServices fakes;
-    MainWindow window{fakes.services};
+    PhaseDiagramWindow window{fakes.services};
     WaterWindow() {
         window.load();
         window.timer("Timer1", 0).setEnabled(false);
@@ -22,7 +22,7 @@ struct WaterWindow {
 void drawWaterDiagram(benchmark::State& state) {
     WaterWindow w;
     for (auto _ : state)
-        w.window.DrawDiagramRows();
+        w.window.engine().DrawDiagramRows();
 }
 BENCHMARK(drawWaterDiagram)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +48,7 @@ BENCHMARK(waterAreaFill)->Unit(benchmark::kMicrosecond);
 void gradientFill(benchmark::State& state) {
     WaterWindow w;
     for (auto _ : state) {
-        w.window.sharedCounter = 1;
+        w.window.engine().sharedCounter = 1;
         w.window.FillRegionDots(3);
     }
 }

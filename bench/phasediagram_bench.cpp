@@ -1,6 +1,6 @@
 // Costs of the phase-diagram window's hot paths: a hit test on a prepared region (called once
 // per dot of an area fill) and drawing the dotted frame edges (every diagram choice).
-#include "phasediagram/main_window.h"
+#include "phasediagram/phase_diagram_window.h"
 #include "tests/support/fake_services.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ BENCHMARK(frameRegionHitTest);
 
 void drawFrameEdges(benchmark::State& state) {
     forms::testing::FakeServices fakes;
-    phasediagram::MainWindow window(fakes.services);
+    phasediagram::PhaseDiagramWindow window(fakes.services);
     window.load();
     for (auto _ : state)
         window.DrawFrameEdges();

@@ -1,6 +1,6 @@
 // The diagram catalogue: the reset that every diagram choice runs, the mask rows, the title,
 // check marks and view button of each choice, and the frame edges in composition colours.
-#include "phasediagram/main_window.h"
+#include "phasediagram/phase_diagram_window.h"
 
 #include <cmath>
 #include <utility>
@@ -9,8 +9,9 @@ namespace phasediagram {
 
 namespace {
 
-constexpr forms::Colour white = 0x00FFFFFF;
-constexpr forms::Colour cyan = 0x00FFFF00;
+using forms::colours::cyan;
+using forms::colours::white;
+
 const char* const showTxCaption = "显示温度-组成图";
 
 struct DiagramChoice {
@@ -67,43 +68,25 @@ bool isTxCode(const std::string& code) {
 
 } // namespace
 
-forms::Colour MainWindow::GradientColour(Single x) {
-    const double scaled = 0.7 * static_cast<double>(x);
-    const int red = static_cast<int>(forms::roundHalfEven(scaled - 84));
-    const int blue = static_cast<int>(forms::roundHalfEven(336 - scaled));
-    return forms::rgb(red, 0, blue);
-}
-
-void MainWindow::DrawFrameEdges() {
-    for (plotX = 126; plotX <= 474; plotX += 1) {
+// The dotted top and bottom edges of the frame, in composition colours.
+void PhaseDiagramWindow::DrawFrameEdges() {
+    for (Single plotX = 126; plotX <= 474; plotX += 1) {
         surface().pset(plotX, 75, GradientColour(plotX));
         surface().pset(plotX, 424, GradientColour(plotX));
     }
 }
 
-void MainWindow::ClearCheckMarks() {
+void PhaseDiagramWindow::ClearCheckMarks() {
     static const std::pair<const char*, int> checkableArrays[] = {
         {"mnuYG", 8}, {"mnuFig", 7}, {"mnuQY", 11}};
+    Integer& counter = engine_.sharedCounter;
     for (const auto& [name, last] : checkableArrays)
-        for (sharedCounter = 1; sharedCounter <= last; ++sharedCounter)
-            menu(name, sharedCounter).checked = false;
+        for (counter = 1; counter <= last; ++counter)
+            menu(name, counter).checked = false;
     menu("mnuDZF").checked = false;
 }
 
-// Every region of the shown diagram becomes the placeholder triangle in the top-left corner,
-// which hits nothing on the diagram; the regions replaced are released.
-void MainWindow::ResetRegions() {
-    for (sharedCounter = 1; sharedCounter <= 20; ++sharedCounter) {
-        auto placeholder = std::make_unique<ptInPoly>();
-        placeholder->SetPtValue(1, 1, 1);
-        placeholder->SetPtValue(2, 2, 1);
-        placeholder->SetPtValue(3, 2, 2);
-        placeholder->RgnMake(3);
-        regions[static_cast<size_t>(sharedCounter)] = std::move(placeholder);
-    }
-}
-
-void MainWindow::ApplyWaterMasks() {
+void PhaseDiagramWindow::ApplyWaterMasks() {
     control("题", 1).visible = false;
     forms::Control& box2 = control("题", 2);
     box2.backColour = white;
@@ -122,7 +105,7 @@ void MainWindow::ApplyWaterMasks() {
 // The masks of the two-component views: the phase-rule box over the right caption box, a cyan
 // patch over one character of the left one (at x 156 it hides 压, at 176 温), the vertical caption
 // masked from y 120 (hiding T/K) or 160 (hiding p/Pa), and x_B shown under the axis.
-void MainWindow::ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop) {
+void PhaseDiagramWindow::ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop) {
     control("题", 1).visible = true;
     control("题", 1).caption.clear();
     forms::Control& box2 = control("题", 2);
@@ -138,45 +121,45 @@ void MainWindow::ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop) {
     control("题", 5).left = 320;
 }
 
-void MainWindow::ApplyPxMasks() {
+void PhaseDiagramWindow::ApplyPxMasks() {
     ApplyTwoComponentMasks(156, 120);
     control("题", 6).visible = false;
 }
 
-void MainWindow::ApplyTxMasks() {
+void PhaseDiagramWindow::ApplyTxMasks() {
     ApplyPxMasks();
     control("题", 2).left = 176;
     control("题", 3).top = 160;
 }
 
-void MainWindow::ApplyLiquidSolidMasks() {
+void PhaseDiagramWindow::ApplyLiquidSolidMasks() {
     // The compound label stays as the diagram's case left it.
     ApplyTwoComponentMasks(176, 160);
 }
 
-void MainWindow::ShowWaterDiagram() {
+void PhaseDiagramWindow::ShowWaterDiagram() {
     ClearCheckMarks();
     menu("mnuDZF").checked = true;
-    ResetRegions();
-    whiteboardMode = forms::False;
-    fullyMiscible = forms::False;
+    engine_.ResetRegions();
+    engine_.shown.whiteboardMode = forms::False;
+    engine_.shown.fullyMiscible = forms::False;
     ApplyWaterMasks();
     control("Command1").visible = false;
     RestoreBackground();
     surface().drawWidth = 1;
     DrawFrameEdges();
-    modeCode = "0";
+    engine_.shown.modeCode = "0";
     control("题", 0).caption = "单组分  水的平衡相图";
     surface().fillColour = white;
-    DrawDiagramRows();
+    engine_.DrawDiagramRows();
 }
 
-void MainWindow::ShowGasLiquidDiagram(Integer index) {
+void PhaseDiagramWindow::ShowGasLiquidDiagram(Integer index) {
     ClearCheckMarks();
-    ResetRegions();
-    whiteboardMode = forms::False;
-    fullyMiscible = forms::False;
-    viewKind = 0;
+    engine_.ResetRegions();
+    engine_.shown.whiteboardMode = forms::False;
+    engine_.shown.fullyMiscible = forms::False;
+    engine_.shown.viewKind = view_kind::px;
     ApplyPxMasks();
     control("Command1").visible = false;
     RestoreBackground();
@@ -185,15 +168,15 @@ void MainWindow::ShowGasLiquidDiagram(Integer index) {
     DrawFrameEdges();
 
     if (const DiagramChoice* choice = findRow(gasLiquidChoices, index)) {
-        modeCode = choice->code;
-        if (isTxCode(modeCode)) {
+        engine_.shown.modeCode = choice->code;
+        if (isTxCode(choice->code)) {
             control("题", 3).top = 160;
             control("题", 2).left = 176;
         }
         control("题", 0).caption = choice->title;
         menu("mnuQY", index).checked = true;
-        if (isMiscibleCode(modeCode)) fullyMiscible = forms::True;
-        DrawDiagramRows();
+        if (isMiscibleCode(choice->code)) engine_.shown.fullyMiscible = forms::True;
+        engine_.DrawDiagramRows();
     }
 
     // The view button offers the T-x view of the diagrams that have one.
@@ -204,11 +187,11 @@ void MainWindow::ShowGasLiquidDiagram(Integer index) {
         }
 }
 
-void MainWindow::ShowLiquidSolidDiagram(Integer index) {
-    ResetRegions();
+void PhaseDiagramWindow::ShowLiquidSolidDiagram(Integer index) {
+    engine_.ResetRegions();
     ClearCheckMarks();
-    whiteboardMode = forms::False;
-    fullyMiscible = forms::False;
+    engine_.shown.whiteboardMode = forms::False;
+    engine_.shown.fullyMiscible = forms::False;
     RestoreBackground();
     surface().drawWidth = 1;
     DrawFrameEdges();
@@ -219,14 +202,14 @@ void MainWindow::ShowLiquidSolidDiagram(Integer index) {
         menu("mnuQY", reused->gasLiquidIndex).checked = false;
         menu("mnuYG", index).checked = true;
     } else if (const DiagramChoice* choice = findRow(liquidSolidChoices, index)) {
-        modeCode = choice->code;
+        engine_.shown.modeCode = choice->code;
         control("题", 0).caption = choice->title;
         menu("mnuYG", index).checked = true;
-        DrawDiagramRows();
+        engine_.DrawDiagramRows();
     }
 
     control("Command1").visible = false;
-    viewKind = -1;
+    engine_.shown.viewKind = view_kind::liquidSolid;
     ApplyLiquidSolidMasks();
 }
 

@@ -1,9 +1,9 @@
 // The phase-diagram program: its start-up window is 相图.
 #include "forms/qt/application.h"
-#include "phasediagram/main_window.h"
+#include "phasediagram/phase_diagram_window.h"
 
 int main(int argc, char** argv) {
     return forms::qt::runApplication(argc, argv, {.title = "相图"}, [](forms::Services& services) {
-        return std::make_unique<phasediagram::MainWindow>(services);
+        return std::make_unique<phasediagram::PhaseDiagramWindow>(services);
     });
 }

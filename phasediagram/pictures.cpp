@@ -1,5 +1,6 @@
 #include "phasediagram/pictures.h"
 
+#include "forms/colour.h"
 #include "forms/font.h"
 
 #include <QFont>
@@ -10,11 +11,11 @@ namespace phasediagram {
 
 namespace {
 
-const QColor frameBlue(0, 0, 255);
-const QColor frameRed(255, 0, 0);
-const QColor captionCyan(0, 255, 255);
+const QColor frameBlue = forms::toQColor(forms::colours::blue);
+const QColor frameRed = forms::toQColor(forms::colours::red);
+const QColor captionCyan = forms::toQColor(forms::colours::cyan);
 const QColor captionInk(0, 0, 160);
-const QColor borderNavy(0, 0, 128);
+const QColor borderNavy = forms::toQColor(forms::colours::navy);
 const QColor borderFill(226, 232, 255);
 
 QFont captionFont(const char* family, int pixels, bool italic = false) {
@@ -144,10 +145,10 @@ QImage handCursorImage() {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 255, 192));
     p.drawPath(pointingHand());
-    p.setPen(QPen(QColor(128, 128, 0), 1));
+    p.setPen(QPen(forms::toQColor(forms::colours::olive), 1));
     drawFingerCreases(p);
     // The cuff of the sleeve.
-    p.fillRect(QRect(12, 28, 12, 3), QColor(0, 0, 128));
+    p.fillRect(QRect(12, 28, 12, 3), borderNavy);
     return image;
 }
 

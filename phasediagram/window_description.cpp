@@ -16,8 +16,8 @@ using forms::rgb;
 
 namespace {
 
-constexpr forms::Colour navy = 0x00800000;
-constexpr forms::Colour white = 0x00FFFFFF;
+using forms::colours::navy;
+using forms::colours::white;
 constexpr forms::Colour textBoxBack = forms::system_colour::windowBackground;
 
 const FontSpec timesBold14{.name = "Times New Roman", .points = 14.25, .bold = true};
@@ -167,7 +167,7 @@ const ControlSpec controls[] = {
      .width = px(105),
      .height = px(25),
      .visible = false,
-     .backColour = 0x00C0C0FF,
+     .backColour = viewButtonColour,
      .graphical = true,
      .tabIndex = 5},
     {.kind = ControlKind::CommonDialog, .name = "CommonDialog1"},

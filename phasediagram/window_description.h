@@ -8,6 +8,10 @@
 
 namespace phasediagram {
 
+// The view button Command1 and its colour while the pointer is over it.
+inline constexpr forms::Colour viewButtonColour = 0x00C0C0FF;
+inline constexpr forms::Colour viewButtonHoverColour = 0x00C0C000;
+
 // The window's description, with its icon.
 forms::WindowDescription windowDescription(const QImage& icon);
 

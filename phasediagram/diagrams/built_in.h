@@ -1,7 +1,7 @@
 // The diagrams whose rows are built, by diagram code.
 #pragma once
 
-#include "phasediagram/diagram_tables.h"
+#include "phasediagram/engine/diagram_tables.h"
 
 #include <map>
 #include <string>

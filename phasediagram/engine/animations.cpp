@@ -1,12 +1,12 @@
 // The three animations that take a drag over: the tie-line sweep, the point flash and the line
 // flash. The window's FillColor carries the blink state: white means the dots were hollow.
-#include "phasediagram/engine/engine.h"
+#include "phasediagram/engine/diagram_engine.h"
 
 namespace phasediagram {
 
 namespace {
 
-using forms::Single;
+using forms::colours::white;
 
 constexpr float dotRadius = 4;
 constexpr float ringRadius = 3;
@@ -15,89 +15,93 @@ constexpr int lineFlashTicks = 10; // the flash ends on the tick that passes thi
 // The sweep ends once the moving point leaves this span.
 constexpr Single sweepLeftEnd = 130;
 constexpr Single sweepRightEnd = 470;
+constexpr Single sweepStepPixels = 2;
 
 void blinkDot(forms::Surface& surface, bool fill, Single x, Single y) {
-    const forms::Colour colour = MainWindow::GradientColour(x);
-    surface.fillColour = fill ? colour : engine::white;
+    const forms::Colour colour = GradientColour(x);
+    surface.fillColour = fill ? colour : white;
     surface.circle(x, y, dotRadius, colour);
 }
 
+Integer countTick(Integer counter) {
+    return static_cast<Integer>(counter + 1);
+}
+
+} // namespace
+
 // The system point moves away from the press point by 2 pixels a tick while the conjugate phase
 // points blink; beyond them its rings stay as a trail.
-void stepSweep(MainWindow& window) {
-    forms::Surface& surface = window.surface();
-    window.dragging = forms::False;
-    if (window.phaseX1 < window.sysPointX && window.sysPointX < window.phaseX2) {
+void DiagramEngine::stepSweep() {
+    forms::Surface& surface = host_.surface();
+    drag.dragging = forms::False;
+    if (flash.phaseX1 < flash.sysPointX && flash.sysPointX < flash.phaseX2) {
         surface.fillStyle = 1;
-        surface.circle(window.sysPointX, window.markY, ringRadius, engine::white);
+        surface.circle(flash.sysPointX, flash.markY, ringRadius, white);
         surface.fillStyle = 0;
-        const bool fill = surface.fillColour == engine::white;
-        blinkDot(surface, fill, window.phaseX1, window.markY);
-        blinkDot(surface, fill, window.phaseX2, window.markY);
+        const bool fill = surface.fillColour == white;
+        blinkDot(surface, fill, flash.phaseX1, flash.markY);
+        blinkDot(surface, fill, flash.phaseX2, flash.markY);
     } else {
-        surface.foreColour = engine::white;
-        surface.fillColour = engine::white;
-        surface.circle(window.phaseX1, window.markY, dotRadius);
-        surface.circle(window.phaseX2, window.markY, dotRadius);
+        surface.foreColour = white;
+        surface.fillColour = white;
+        surface.circle(flash.phaseX1, flash.markY, dotRadius);
+        surface.circle(flash.phaseX2, flash.markY, dotRadius);
     }
-    if (window.sysPointX > window.downX)
-        window.sysPointX += 2;
-    else if (window.sysPointX < window.downX)
-        window.sysPointX -= 2;
+    if (flash.sysPointX > drag.downX)
+        flash.sysPointX += sweepStepPixels;
+    else if (flash.sysPointX < drag.downX)
+        flash.sysPointX -= sweepStepPixels;
     surface.fillStyle = 1;
-    surface.circle(window.sysPointX, window.markY, ringRadius,
-                   MainWindow::GradientColour(window.sysPointX));
+    surface.circle(flash.sysPointX, flash.markY, ringRadius, GradientColour(flash.sysPointX));
     // A sweep that starts at the press point's x has no direction to move in: it ends at once
     // rather than holding the drag for good.
-    if (window.sysPointX < sweepLeftEnd || window.sysPointX > sweepRightEnd ||
-        window.sysPointX == window.downX) {
-        window.timer("Timer1", 1).setEnabled(false);
-        window.dragging = forms::True;
+    if (flash.sysPointX < sweepLeftEnd || flash.sysPointX > sweepRightEnd ||
+        flash.sysPointX == drag.downX) {
+        host_.enableTimer(timer_index::tieLineSweep, false);
+        drag.dragging = forms::True;
     }
 }
 
 // Blinks (phaseX1, markY). A flash that a drag started counts its ticks and gives the drag back
 // after ten; one that a click started blinks until something stops it.
-void stepPointFlash(MainWindow& window) {
-    forms::Surface& surface = window.surface();
-    blinkDot(surface, surface.fillColour == engine::white, window.phaseX1, window.markY);
-    if (window.pointDragged == forms::False) return;
-    window.dragging = forms::False;
-    window.sharedCounter = static_cast<forms::Integer>(window.sharedCounter + 1);
-    if (window.sharedCounter >= pointFlashTicks) {
-        window.sharedCounter = 0;
-        window.dragging = forms::True;
-        window.timer("Timer1", 2).setEnabled(false);
+void DiagramEngine::stepPointFlash() {
+    forms::Surface& surface = host_.surface();
+    blinkDot(surface, surface.fillColour == white, flash.phaseX1, flash.markY);
+    if (drag.pointDragged == forms::False) return;
+    drag.dragging = forms::False;
+    sharedCounter = countTick(sharedCounter);
+    if (sharedCounter >= pointFlashTicks) {
+        sharedCounter = 0;
+        drag.dragging = forms::True;
+        host_.enableTimer(timer_index::pointFlash, false);
     }
 }
 
 // Blinks the three phase points of a three-phase line and the system point together.
-void stepLineFlash(MainWindow& window) {
-    forms::Surface& surface = window.surface();
-    window.sharedCounter = static_cast<forms::Integer>(window.sharedCounter + 1);
-    window.dragging = forms::False;
-    const bool fill = surface.fillColour == engine::white;
-    for (Single x : {window.phaseX1, window.phaseX2, window.phaseX3, window.sysPointX})
-        blinkDot(surface, fill, x, window.markY);
-    if (window.sharedCounter > lineFlashTicks) {
-        window.timer("Timer1", 3).setEnabled(false);
-        window.dragging = forms::True;
-        window.sharedCounter = 0;
+void DiagramEngine::stepLineFlash() {
+    forms::Surface& surface = host_.surface();
+    sharedCounter = countTick(sharedCounter);
+    drag.dragging = forms::False;
+    const bool fill = surface.fillColour == white;
+    for (Single x : {flash.phaseX1, flash.phaseX2, flash.phaseX3, flash.sysPointX})
+        blinkDot(surface, fill, x, flash.markY);
+    if (sharedCounter > lineFlashTicks) {
+        host_.enableTimer(timer_index::lineFlash, false);
+        drag.dragging = forms::True;
+        sharedCounter = 0;
     }
 }
 
-} // namespace
-
-void MainWindow::StepEngineAnimation(int index) {
+void DiagramEngine::StepAnimation(int index) {
     switch (index) {
-    case 1:
-        stepSweep(*this);
+    case timer_index::tieLineSweep:
+        stepSweep();
         break;
-    case 2:
-        stepPointFlash(*this);
+    case timer_index::pointFlash:
+        stepPointFlash();
         break;
-    case 3:
-        stepLineFlash(*this);
+    case timer_index::lineFlash:
+        stepLineFlash();
         break;
     default:
         break;

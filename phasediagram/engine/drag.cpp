@@ -1,5 +1,5 @@
 // The system-point drag: the drag start of a press inside the frame, and one step per move.
-#include "phasediagram/engine/engine.h"
+#include "phasediagram/engine/diagram_engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,8 @@ namespace phasediagram {
 
 namespace {
 
-using forms::Single;
-
-constexpr forms::Colour viewButtonColour = 0x00C0C0FF;
-constexpr forms::Colour viewButtonHoverColour = 0x00C0C000;
-constexpr forms::Colour systemPointGrey = 0x00C0C0C0;
-constexpr forms::Colour dropLineGrey = 0x00808080;
+constexpr forms::Colour systemPointGrey = forms::colours::silver;
+constexpr forms::Colour dropLineGrey = forms::colours::grey;
 constexpr float pointRadius = 3;
 // The frame's left edge and bottom, which a curve touch drops its dotted lines to.
 constexpr float frameLeft = 125;
@@ -23,150 +19,133 @@ Single phasePoint(const PhaseCircle& circle, Single y) {
     return forms::toSingle(circle.x ? circle.x(y) : circle.fixedX);
 }
 
-void keepPhasePoint(MainWindow& window, PhaseSlot slot, Single x) {
-    if (slot == PhaseSlot::X1) window.phaseX1 = x;
-    if (slot == PhaseSlot::X2) window.phaseX2 = x;
+void keepPhasePoint(DiagramEngine& engine, PhaseSlot slot, Single x) {
+    if (slot == PhaseSlot::X1) engine.flash.phaseX1 = x;
+    if (slot == PhaseSlot::X2) engine.flash.phaseX2 = x;
 }
 
-const PhasePointRow* twoPhaseAreaAt(const MainWindow& window, const DiagramTables& diagram,
+const PhasePointRow* twoPhaseAreaAt(const DiagramEngine& engine, const DiagramTables& diagram,
                                     Single x, Single y) {
     for (const PhasePointRow& row : diagram.phasePointFormulas)
-        if (engine::regionContains(window, row.region, x, y)) return &row;
+        if (engine.regionContains(row.region, x, y)) return &row;
     return nullptr;
+}
+
+// A point square under the pointer that a drag onto it flashes.
+bool flashSquareAt(DiagramEngine& engine, const DiagramTables& diagram, Single x, Single y) {
+    for (const SpecialPoint& point : diagram.specialPoints) {
+        if (!point.dragFlash || !engine.regionContains(point.square, x, y)) continue;
+        engine.flash.phaseX1 = point.dragFlash->x;
+        engine.flash.markY = point.dragFlash->y;
+        engine.startAnimation(timer_index::pointFlash);
+        return true;
+    }
+    return false;
 }
 
 // Regions are tested at the pointer; the drawing stays on the vertical through the press point
 // at the pointer's unrounded height.
-void verticalStep(MainWindow& window, const DiagramTables& diagram, Single x, Single y) {
-    forms::Surface& surface = window.surface();
-    if (const PhasePointRow* area = twoPhaseAreaAt(window, diagram, x, y)) {
+void verticalStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Single y) {
+    forms::Surface& surface = engine.host().surface();
+    const Single downX = engine.drag.downX;
+    if (const PhasePointRow* area = twoPhaseAreaAt(engine, diagram, x, y)) {
         for (const PhaseCircle& circle : area->circles) {
             const Single at = phasePoint(circle, y);
-            keepPhasePoint(window, circle.slot, at);
-            surface.circle(at, y, pointRadius,
-                           circle.colour.value_or(MainWindow::GradientColour(at)));
+            keepPhasePoint(engine, circle.slot, at);
+            surface.circle(at, y, pointRadius, circle.colour.value_or(GradientColour(at)));
         }
-        surface.circle(window.downX, y, pointRadius, systemPointGrey);
+        surface.circle(downX, y, pointRadius, systemPointGrey);
         return;
     }
-    for (const SpecialPoint& point : diagram.specialPoints) {
-        if (!point.dragFlash || !engine::regionContains(window, point.square, x, y)) continue;
-        window.phaseX1 = point.dragFlash->x;
-        window.markY = point.dragFlash->y;
-        engine::startAnimation(window, 2);
-        return;
-    }
+    if (flashSquareAt(engine, diagram, x, y)) return;
     for (const ThreePhaseLine& line : diagram.threePhaseLines) {
-        if (!(line.lo < window.downX && window.downX < line.hi &&
-              std::abs(y - line.y) < line.tolerance))
+        if (!(line.lo < downX && downX < line.hi && std::abs(y - line.y) < line.tolerance))
             continue;
-        window.sysPointX = window.downX;
-        window.phaseX1 = line.x1;
-        window.phaseX2 = line.x2;
-        window.phaseX3 = line.x3;
-        window.markY = static_cast<Single>(line.y);
-        engine::startAnimation(window, 3);
+        DiagramEngine::FlashState& flash = engine.flash;
+        flash.sysPointX = downX;
+        flash.phaseX1 = line.x1;
+        flash.phaseX2 = line.x2;
+        flash.phaseX3 = line.x3;
+        flash.markY = static_cast<Single>(line.y);
+        engine.startAnimation(timer_index::lineFlash);
         return;
     }
-    surface.circle(window.downX, y, pointRadius, MainWindow::GradientColour(window.downX));
+    surface.circle(downX, y, pointRadius, GradientColour(downX));
 }
 
-bool isVertical(const MainWindow& window, Single x, Single y) {
-    return std::abs(x - window.downX) < std::abs(y - window.downY);
+bool isVertical(const DiagramEngine& engine, Single x, Single y) {
+    return std::abs(x - engine.drag.downX) < std::abs(y - engine.drag.downY);
 }
 
 // Sideways moves run along y = downY; a move into a two-phase area hands the conjugate points at
 // the pointer's height to the tie-line sweep, which starts from the last circle drawn.
-void sweepStep(MainWindow& window, const DiagramTables& diagram, Single x, Single y) {
-    if (isVertical(window, x, y)) {
-        verticalStep(window, diagram, x, y);
+void sweepStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Single y) {
+    if (isVertical(engine, x, y)) {
+        verticalStep(engine, diagram, x, y);
         return;
     }
-    forms::Surface& surface = window.surface();
-    if (const PhasePointRow* area = twoPhaseAreaAt(window, diagram, x, y)) {
+    forms::Surface& surface = engine.host().surface();
+    if (const PhasePointRow* area = twoPhaseAreaAt(engine, diagram, x, y)) {
         for (const PhaseCircle& circle : area->circles)
-            keepPhasePoint(window, circle.slot, phasePoint(circle, y));
-        engine::startAnimation(window, 1);
+            keepPhasePoint(engine, circle.slot, phasePoint(circle, y));
+        engine.startAnimation(timer_index::tieLineSweep);
     } else {
-        surface.circle(x, window.downY, pointRadius, MainWindow::GradientColour(x));
+        surface.circle(x, engine.drag.downY, pointRadius, GradientColour(x));
     }
-    window.sysPointX = surface.currentX;
-    window.markY = surface.currentY;
+    engine.flash.sysPointX = surface.currentX;
+    engine.flash.markY = surface.currentY;
 }
 
 // Vertical or horizontal steps whose circles take the colour of every area under the pointer; a
 // touched curve flashes the last system point and drops dotted lines from it to both axes.
-void freeStep(MainWindow& window, const DiagramTables& diagram, Single x, Single y) {
-    forms::Surface& surface = window.surface();
-    const bool touched =
-        std::any_of(diagram.touchCurves.begin(), diagram.touchCurves.end(),
-                    [&](const LinePiece& p) { return engine::pieceHolds(p, x, y); });
+void freeStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Single y) {
+    forms::Surface& surface = engine.host().surface();
+    const bool touched = std::any_of(diagram.touchCurves.begin(), diagram.touchCurves.end(),
+                                     [&](const LinePiece& p) { return pieceHolds(p, x, y); });
     if (touched) {
-        window.phaseX1 = surface.currentX;
-        window.markY = surface.currentY;
+        DiagramEngine::FlashState& flash = engine.flash;
+        flash.phaseX1 = surface.currentX;
+        flash.markY = surface.currentY;
         surface.drawStyle = 2;
-        surface.line(window.phaseX1, window.markY, window.phaseX1, frameBottom, dropLineGrey);
-        surface.line(frameLeft, window.markY, window.phaseX1, window.markY, dropLineGrey);
+        surface.line(flash.phaseX1, flash.markY, flash.phaseX1, frameBottom, dropLineGrey);
+        surface.line(frameLeft, flash.markY, flash.phaseX1, flash.markY, dropLineGrey);
         surface.drawStyle = 0;
-        engine::startAnimation(window, 2);
+        engine.startAnimation(timer_index::pointFlash);
     } else {
-        for (const SpecialPoint& point : diagram.specialPoints) {
-            if (!point.dragFlash || !engine::regionContains(window, point.square, x, y)) continue;
-            window.phaseX1 = point.dragFlash->x;
-            window.markY = point.dragFlash->y;
-            engine::startAnimation(window, 2);
-            break;
-        }
+        flashSquareAt(engine, diagram, x, y);
     }
-    const bool vertical = isVertical(window, x, y);
+    const bool vertical = isVertical(engine, x, y);
     for (const DiagramArea& area : diagram.diagramAreas) {
-        if (!area.dragColour || !engine::regionContains(window, area.region, x, y)) continue;
-        surface.circle(vertical ? window.downX : x, vertical ? y : window.downY, pointRadius,
-                       *area.dragColour);
+        if (!area.dragColour || !engine.regionContains(area.region, x, y)) continue;
+        surface.circle(vertical ? engine.drag.downX : x, vertical ? y : engine.drag.downY,
+                       pointRadius, *area.dragColour);
     }
 }
 
 } // namespace
 
-void MainWindow::BeginDrag(const forms::MouseEvent& event) {
-    if (event.button != forms::LeftButton || !engine::regionContains(*this, 0, event.x, event.y))
-        return;
-    for (int index : {1, 2, 3})
-        if (timer("Timer1", index).enabled()) return;
-    dragging = forms::True;
-    downX = prevX = event.x;
-    downY = prevY = event.y;
-    surface().drawMode = forms::DrawModeCopyPen;
-    surface().autoRedraw = true;
-    pointer = forms::Pointer::Cross;
-    surface().drawWidth = 1;
-    if (modeCode == "GUM") {
-        pointer = forms::Pointer::Custom;
-        customPointer = EraserPointer();
-    }
+bool DiagramEngine::BeginDrag(const forms::MouseEvent& event) {
+    if (event.button != forms::LeftButton || !inFrame(event.x, event.y)) return false;
+    for (int index : {timer_index::tieLineSweep, timer_index::pointFlash, timer_index::lineFlash})
+        if (host_.timerEnabled(index)) return false;
+    drag.dragging = forms::True;
+    drag.downX = drag.prevX = event.x;
+    drag.downY = drag.prevY = event.y;
+    forms::Surface& surface = host_.surface();
+    surface.drawMode = forms::DrawModeCopyPen;
+    surface.autoRedraw = true;
+    surface.drawWidth = 1;
+    return true;
 }
 
-void MainWindow::TrackPointer(const forms::MouseEvent& event) {
-    if (!engine::regionContains(*this, 0, event.x, event.y)) {
-        pointer = forms::Pointer::Default;
-        forms::Control& viewButton = control("Command1");
-        if (viewButton.backColour == viewButtonHoverColour)
-            viewButton.backColour = viewButtonColour;
-        return;
-    }
-    if (dragging == forms::False) {
-        if (pointer != forms::Pointer::Custom) {
-            pointer = forms::Pointer::Custom;
-            customPointer = HandPointer();
-        }
-        return;
-    }
+void DiagramEngine::TrackPointer(const forms::MouseEvent& event) {
+    if (!inFrame(event.x, event.y) || drag.dragging == forms::False) return;
     if (event.button != forms::LeftButton) return;
-    if (whiteboardMode == forms::False) {
-        pointDragged = forms::True;
-        surface().fillColour = engine::white;
+    if (shown.whiteboardMode == forms::False) {
+        drag.pointDragged = forms::True;
+        host_.surface().fillColour = forms::colours::white;
     }
-    if (const DiagramTables* diagram = engine::shownDiagram(*this)) {
+    if (const DiagramTables* diagram = shownTables()) {
         switch (diagram->drag) {
         case DragRule::Vertical:
             verticalStep(*this, *diagram, event.x, event.y);
@@ -179,8 +158,8 @@ void MainWindow::TrackPointer(const forms::MouseEvent& event) {
             break;
         }
     }
-    prevX = event.x;
-    prevY = event.y;
+    drag.prevX = event.x;
+    drag.prevY = event.y;
 }
 
 } // namespace phasediagram

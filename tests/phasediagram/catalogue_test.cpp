@@ -10,8 +10,8 @@ using namespace phasediagram::testing;
 
 namespace {
 
-constexpr forms::Colour white = 0x00FFFFFF;
-constexpr forms::Colour cyan = 0x00FFFF00;
+using forms::colours::cyan;
+using forms::colours::white;
 constexpr forms::Colour fillColourAtStart = 0x000040C0;
 const std::string showTx = "显示温度-组成图";
 
@@ -171,16 +171,16 @@ TEST_P(CatalogueTest, ChoiceResetsTheViewToItsDiagram) {
     const Choice& c = GetParam();
     // Start from another diagram with a different state, so that every value must be set.
     choose("mnuQY", c.menu == std::string("mnuQY") && c.index == 1 ? 2 : 1);
-    window.whiteboardMode = forms::True;
+    window.engine().shown.whiteboardMode = forms::True;
     window.menu("mnuFig", 3).checked = true;
     choose(c.menu, c.index);
 
-    EXPECT_EQ(window.modeCode, c.code);
+    EXPECT_EQ(window.engine().shown.modeCode, c.code);
     EXPECT_EQ(window.control("题", 0).caption, c.title);
     EXPECT_EQ(checkedItems(), c.checked);
-    EXPECT_EQ(window.viewKind, c.viewKind);
-    EXPECT_EQ(window.fullyMiscible, c.fullyMiscible ? forms::True : forms::False);
-    EXPECT_EQ(window.whiteboardMode, forms::False);
+    EXPECT_EQ(window.engine().shown.viewKind, c.viewKind);
+    EXPECT_EQ(window.engine().shown.fullyMiscible, c.fullyMiscible ? forms::True : forms::False);
+    EXPECT_EQ(window.engine().shown.whiteboardMode, forms::False);
     EXPECT_EQ(window.control("Command1").visible, c.viewButton);
     if (c.viewButton) {
         EXPECT_EQ(window.control("Command1").caption, showTx);
@@ -200,7 +200,7 @@ TEST_F(WindowTest, WaterViewKeepsTheViewKind) {
     endTitle();
     choose("mnuYG", 2);
     choose("mnuDZF");
-    EXPECT_EQ(window.viewKind, -1);
+    EXPECT_EQ(window.engine().shown.viewKind, -1);
 }
 
 TEST_F(WindowTest, ChoiceRedrawsFromTheBareBackground) {
@@ -214,10 +214,10 @@ TEST_F(WindowTest, ChoiceRedrawsFromTheBareBackground) {
     EXPECT_EQ(shown(305, 25), shownPixel(background, 305, 25));
     EXPECT_EQ(shown(125, 250), shownPixel(background, 125, 250));
     for (int x : {126, 250, 474}) {
-        EXPECT_EQ(shown(x, 75), MainWindow::GradientColour(static_cast<float>(x)));
-        EXPECT_EQ(shown(x, 424), MainWindow::GradientColour(static_cast<float>(x)));
+        EXPECT_EQ(shown(x, 75), GradientColour(static_cast<float>(x)));
+        EXPECT_EQ(shown(x, 424), GradientColour(static_cast<float>(x)));
     }
-    EXPECT_EQ(window.modeCode, "");
+    EXPECT_EQ(window.engine().shown.modeCode, "");
     EXPECT_FALSE(window.control("Command1").visible);
 }
 
@@ -235,7 +235,7 @@ TEST_F(WindowTest, LiquidSolidChoiceLeavesPenAndFillStyleAsTheyWere) {
     EXPECT_EQ(window.surface().fillStyle, 4);
     EXPECT_EQ(window.surface().drawWidth, 1);
     EXPECT_EQ(window.surface().fillColour, fillColourAtStart);
-    EXPECT_EQ(window.viewKind, -1);
+    EXPECT_EQ(window.engine().shown.viewKind, -1);
 }
 
 TEST_F(WindowTest, GasLiquidViewHidesTheCompoundLabelAndWaterLeavesIt) {
@@ -252,7 +252,7 @@ TEST_F(WindowTest, ThousandDiagramChoicesLeaveOnlyPlaceholderRegions) {
     for (int i = 0; i < 1000; ++i)
         window.ShowGasLiquidDiagram(i % 2 ? 6 : 10);
     for (int r = 1; r <= 20; ++r) {
-        const ptInPoly& region = *window.regions[static_cast<size_t>(r)];
+        const ptInPoly& region = *window.engine().regions[static_cast<size_t>(r)];
         EXPECT_EQ(region.InPoly(1, 1), forms::True) << r;
         for (int x = 125; x <= 475; x += 25)
             for (int y = 75; y <= 425; y += 25)
@@ -260,7 +260,7 @@ TEST_F(WindowTest, ThousandDiagramChoicesLeaveOnlyPlaceholderRegions) {
                     region.InPoly(static_cast<forms::Integer>(x), static_cast<forms::Integer>(y)),
                     forms::False);
     }
-    EXPECT_EQ(window.sharedCounter, 21);
+    EXPECT_EQ(window.engine().sharedCounter, 21);
 }
 
 TEST(GradientColour, RunsFromBlueAtATowardsRedAtBWithHalvesToEven) {
@@ -271,5 +271,5 @@ TEST(GradientColour, RunsFromBlueAtATowardsRedAtBWithHalvesToEven) {
         {465, forms::rgb(242, 0, 10)},  {475, forms::rgb(248, 0, 4)},
         {120, forms::rgb(0, 0, 252)},   {480, forms::rgb(252, 0, 0)}};
     for (const auto& [x, colour] : examples)
-        EXPECT_EQ(MainWindow::GradientColour(x), colour) << x;
+        EXPECT_EQ(GradientColour(x), colour) << x;
 }

@@ -1,7 +1,6 @@
 // The three animations on made-up diagrams: the point flash's ten ticks, the line flash's
 // eleven, and the tie-line sweep.
 #include "tests/phasediagram/engine_fixture.h"
-#include "tests/phasediagram/engine_sample_diagram.h"
 
 namespace phasediagram::testing {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 class EngineFlash : public EngineTest {
   protected:
     EngineFlash() {
-        window.diagramTables["8"] = &sampleDiagram();
+        window.engine().diagrams["8"] = &sampleDiagram();
         window.ShowGasLiquidDiagram(9);
     }
 };
@@ -23,7 +22,7 @@ TEST_F(EngineFlash, ADragStartedPointFlashBlinksTenTimesThenGivesTheDragBack) {
     for (int i = 1; i <= 10; ++i) {
         tick(2);
         EXPECT_EQ(at(200, 195), i % 2 ? gradient(200) : white) << i;
-        EXPECT_EQ(window.dragging, i < 10 ? forms::False : forms::True) << i;
+        EXPECT_EQ(window.engine().drag.dragging, i < 10 ? forms::False : forms::True) << i;
         if (i == 5) {
             const QImage held = window.render();
             move(195, 250);
@@ -32,7 +31,7 @@ TEST_F(EngineFlash, ADragStartedPointFlashBlinksTenTimesThenGivesTheDragBack) {
         }
     }
     EXPECT_FALSE(running(2));
-    EXPECT_EQ(window.sharedCounter, 0);
+    EXPECT_EQ(window.engine().sharedCounter, 0);
     move(195, 260); // the drag goes on from the same press point
     EXPECT_EQ(at(198, 260), gradient(195));
 }
@@ -44,10 +43,10 @@ TEST_F(EngineFlash, HittingTheSquareAgainBeforeTheFirstTickKeepsItsTime) {
     advance(window, 300);
     move(196, 204); // enables the running timer again
     advance(window, 199);
-    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
     advance(window, 1);
     EXPECT_EQ(window.now() - started, 500);
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
 }
 
 TEST_F(EngineFlash, ALineFlashBlinksFourDotsElevenTimes) {
@@ -57,16 +56,16 @@ TEST_F(EngineFlash, ALineFlashBlinksFourDotsElevenTimes) {
         tick(3);
         for (float x : {160.0f, 260.0f, 380.0f, 185.0f})
             EXPECT_EQ(at(static_cast<int>(x), 205), i % 2 ? gradient(x) : white) << i << " " << x;
-        EXPECT_EQ(window.dragging, i < 11 ? forms::False : forms::True);
+        EXPECT_EQ(window.engine().drag.dragging, i < 11 ? forms::False : forms::True);
     }
     EXPECT_FALSE(running(3));
-    EXPECT_EQ(window.sharedCounter, 0);
+    EXPECT_EQ(window.engine().sharedCounter, 0);
 }
 
 class EngineSweep : public EngineTest {
   protected:
     EngineSweep() {
-        window.diagramTables["6"] = &sweepDiagram();
+        window.engine().diagrams["6"] = &sweepDiagram();
         window.ShowGasLiquidDiagram(7);
     }
     int ticksToEnd() {
@@ -85,19 +84,19 @@ TEST_F(EngineSweep, SidewaysStepsDrawAtThePressHeightUntilTheAreaStartsTheSweep)
     EXPECT_EQ(at(173, 300), gradient(170));
     move(210, 290); // sideways into the area: nothing drawn, the sweep starts from (170, 300)
     ASSERT_TRUE(running(1));
-    EXPECT_EQ(window.sysPointX, 170);
-    EXPECT_EQ(window.markY, 300);
-    EXPECT_EQ(window.phaseX1, 220);
-    EXPECT_EQ(window.phaseX2, 380);
+    EXPECT_EQ(window.engine().flash.sysPointX, 170);
+    EXPECT_EQ(window.engine().flash.markY, 300);
+    EXPECT_EQ(window.engine().flash.phaseX1, 220);
+    EXPECT_EQ(window.engine().flash.phaseX2, 380);
     EXPECT_NE(at(213, 300), gradient(210));
     tick(1);
-    EXPECT_EQ(window.dragging, forms::False);
-    EXPECT_EQ(window.sysPointX, 172);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
+    EXPECT_EQ(window.engine().flash.sysPointX, 172);
     // Ticks up to x 470 leave a trail of rings outside the phase points; between them each ring
     // is wiped by the next tick while the two phase points blink.
     EXPECT_EQ(ticksToEnd(), 150);
-    EXPECT_EQ(window.sysPointX, 472);
-    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.engine().flash.sysPointX, 472);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
     int trail = 0;
     for (int x = 170; x <= 215; ++x)
         trail += at(x, 300) != white;
@@ -115,7 +114,7 @@ TEST_F(EngineSweep, BetweenThePhasePointsTheyBlink) {
     press(150, 300);
     move(170, 301);
     move(210, 290);
-    window.sysPointX = 300; // the moving point between the conjugate points
+    window.engine().flash.sysPointX = 300; // the moving point between the conjugate points
     tick(1);
     EXPECT_EQ(at(220, 300), gradient(220));
     EXPECT_EQ(at(380, 300), gradient(380));
@@ -131,9 +130,9 @@ TEST_F(EngineSweep, ASweepStartedLeftOfThePressMovesLeft) {
     move(420, 302);
     move(390, 295);
     ASSERT_TRUE(running(1));
-    EXPECT_EQ(window.sysPointX, 420);
+    EXPECT_EQ(window.engine().flash.sysPointX, 420);
     EXPECT_EQ(ticksToEnd(), 146);
-    EXPECT_EQ(window.sysPointX, 128);
+    EXPECT_EQ(window.engine().flash.sysPointX, 128);
 }
 
 TEST_F(EngineSweep, ASweepStartingAtThePressXEndsAtOnce) {
@@ -141,9 +140,9 @@ TEST_F(EngineSweep, ASweepStartingAtThePressXEndsAtOnce) {
     move(300, 199); // vertical: a circle at (300, 199)
     move(315, 201); // sideways into the area from the circle at the press x
     ASSERT_TRUE(running(1));
-    EXPECT_EQ(window.sysPointX, 300);
+    EXPECT_EQ(window.engine().flash.sysPointX, 300);
     EXPECT_EQ(ticksToEnd(), 1);
-    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
     move(300, 195);
     EXPECT_EQ(at(303, 195), gradient(300));
 }
@@ -161,7 +160,7 @@ TEST_F(EngineSweep, WipeBoardStopsTheSweepAndTheDragStaysOver) {
     release(210, 290);
     window.WipeBoard();
     EXPECT_FALSE(running(1));
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
 }
 
 } // namespace

@@ -1,18 +1,17 @@
 // The system-point drag on made-up diagrams: the order of the tests, where the drawing lands,
 // which presses and moves drag, and the pointer shapes.
 #include "tests/phasediagram/engine_fixture.h"
-#include "tests/phasediagram/engine_sample_diagram.h"
 
 namespace phasediagram::testing {
 namespace {
 
-constexpr Colour grey = 0x00C0C0C0;
+constexpr Colour grey = forms::colours::silver;
 
 class EngineDrag : public EngineTest {
   protected:
     // Code "8" is a diagram with the generic drag: the sample rows stand in for its data.
     EngineDrag() {
-        window.diagramTables["8"] = &sampleDiagram();
+        window.engine().diagrams["8"] = &sampleDiagram();
         window.ShowGasLiquidDiagram(9);
     }
 };
@@ -43,19 +42,19 @@ TEST_F(EngineDrag, AreaThenSquareThenThreePhaseLineThenPlainCircle) {
         EXPECT_EQ(running(3), c.outcome == Outcome::LineFlash);
         switch (c.outcome) {
         case Outcome::PhasePoints:
-            EXPECT_FLOAT_EQ(window.phaseX1, 150 + 0.1f * c.y);
+            EXPECT_FLOAT_EQ(window.engine().flash.phaseX1, 150 + 0.1f * c.y);
             EXPECT_EQ(at(static_cast<int>(c.downX) + 3, static_cast<int>(c.y)), grey);
             break;
         case Outcome::PointFlash:
-            EXPECT_EQ(window.phaseX1, 200);
-            EXPECT_EQ(window.markY, 195);
+            EXPECT_EQ(window.engine().flash.phaseX1, 200);
+            EXPECT_EQ(window.engine().flash.markY, 195);
             break;
         case Outcome::LineFlash:
-            EXPECT_EQ(window.sysPointX, c.downX);
-            EXPECT_EQ(window.phaseX1, 160);
-            EXPECT_EQ(window.phaseX2, 260);
-            EXPECT_EQ(window.phaseX3, 380);
-            EXPECT_EQ(window.markY, 205);
+            EXPECT_EQ(window.engine().flash.sysPointX, c.downX);
+            EXPECT_EQ(window.engine().flash.phaseX1, 160);
+            EXPECT_EQ(window.engine().flash.phaseX2, 260);
+            EXPECT_EQ(window.engine().flash.phaseX3, 380);
+            EXPECT_EQ(window.engine().flash.markY, 205);
             break;
         case Outcome::PlainCircle:
             EXPECT_EQ(at(static_cast<int>(c.downX) + 3, static_cast<int>(c.y)), gradient(c.downX));
@@ -70,20 +69,20 @@ TEST_F(EngineDrag, DrawsAtThePressXAndThePointersUnroundedHeight) {
     press(240, 230);
     move(230.4f, 250.6f); // tested at (230, 251), inside region 6
     const float y = 250.6f;
-    EXPECT_EQ(window.phaseX1, forms::toSingle(150 + 0.1 * y));
-    EXPECT_EQ(window.phaseX2, forms::toSingle(350 - 0.1 * y));
+    EXPECT_EQ(window.engine().flash.phaseX1, forms::toSingle(150 + 0.1 * y));
+    EXPECT_EQ(window.engine().flash.phaseX2, forms::toSingle(350 - 0.1 * y));
     EXPECT_EQ(at(243, 251), grey);
     EXPECT_EQ(at(240, 251), white);
-    EXPECT_EQ(at(178, 251), gradient(window.phaseX1));
-    EXPECT_EQ(at(328, 251), gradient(window.phaseX2));
+    EXPECT_EQ(at(178, 251), gradient(window.engine().flash.phaseX1));
+    EXPECT_EQ(at(328, 251), gradient(window.engine().flash.phaseX2));
 }
 
 TEST_F(EngineDrag, PhasePointsFollowTheirRowsOrderSlotsAndColours) {
-    window.phaseX1 = 1;
+    window.engine().flash.phaseX1 = 1;
     press(370, 230);
     move(370, 250);
-    EXPECT_EQ(window.phaseX1, 1); // the pure substance is kept nowhere
-    EXPECT_EQ(window.phaseX2, 435);
+    EXPECT_EQ(window.engine().flash.phaseX1, 1); // the pure substance is kept nowhere
+    EXPECT_EQ(window.engine().flash.phaseX2, 435);
     EXPECT_EQ(at(438, 250), gradient(435));
     EXPECT_EQ(at(128, 250), forms::rgb(1, 0, 255));
     EXPECT_EQ(at(373, 250), grey);
@@ -91,18 +90,18 @@ TEST_F(EngineDrag, PhasePointsFollowTheirRowsOrderSlotsAndColours) {
 
 TEST_F(EngineDrag, OnlyALeftPressInsideTheFrameStartsADrag) {
     press(300, 350, forms::RightButton);
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
     release(300, 350, forms::RightButton);
     press(300, 350, forms::MiddleButton);
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
     release(300, 350, forms::MiddleButton);
     press(121, 350);
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
     release(121, 350);
     press(300, 350);
-    EXPECT_EQ(window.dragging, forms::True);
-    EXPECT_EQ(window.downX, 300);
-    EXPECT_EQ(window.prevY, 350);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
+    EXPECT_EQ(window.engine().drag.downX, 300);
+    EXPECT_EQ(window.engine().drag.prevY, 350);
     EXPECT_EQ(window.pointer, forms::Pointer::Cross);
     EXPECT_EQ(window.surface().drawWidth, 1);
     EXPECT_TRUE(window.surface().autoRedraw);
@@ -115,7 +114,7 @@ TEST_F(EngineDrag, MovesWithOtherButtonsHeldDrawNothing) {
                         forms::LeftButton | forms::RightButton})
         move(300, 360, buttons);
     EXPECT_EQ(before, window.render());
-    EXPECT_EQ(window.prevY, 350);
+    EXPECT_EQ(window.engine().drag.prevY, 350);
 }
 
 TEST_F(EngineDrag, APressWhileAnAnimationHoldsTheDragStartsNone) {
@@ -123,8 +122,8 @@ TEST_F(EngineDrag, APressWhileAnAnimationHoldsTheDragStartsNone) {
     move(185, 205); // the line flash
     release(185, 205);
     press(300, 350);
-    EXPECT_EQ(window.dragging, forms::False);
-    EXPECT_EQ(window.downX, 185);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.downX, 185);
 }
 
 TEST_F(EngineDrag, APressStopsAClickStartedFlashAndDragsAtOnce) {
@@ -132,7 +131,7 @@ TEST_F(EngineDrag, APressStopsAClickStartedFlashAndDragsAtOnce) {
     ASSERT_TRUE(running(2));
     press(300, 350);
     EXPECT_FALSE(running(2));
-    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
 }
 
 TEST_F(EngineDrag, PointerShapesFollowTheFrameAndTheDrag) {
@@ -148,7 +147,7 @@ TEST_F(EngineDrag, PointerShapesFollowTheFrameAndTheDrag) {
     EXPECT_EQ(window.pointer, forms::Pointer::Cross);
     move(100, 360); // leaving the frame mid-drag: arrow, nothing drawn, prev kept
     EXPECT_EQ(window.pointer, forms::Pointer::Default);
-    EXPECT_EQ(window.prevY, 350);
+    EXPECT_EQ(window.engine().drag.prevY, 350);
     move(300, 370); // back in: the drag goes on under the arrow
     EXPECT_EQ(window.pointer, forms::Pointer::Default);
     EXPECT_EQ(at(303, 370), gradient(300));
@@ -157,7 +156,7 @@ TEST_F(EngineDrag, PointerShapesFollowTheFrameAndTheDrag) {
 }
 
 TEST_F(EngineDrag, TheEraserToolDragsUnderTheEraserPointer) {
-    window.modeCode = "GUM";
+    window.engine().shown.modeCode = "GUM";
     press(300, 350);
     EXPECT_EQ(window.pointer, forms::Pointer::Custom);
     EXPECT_EQ(window.customPointer.image, window.control("Picture1", 2).picture);
@@ -165,13 +164,13 @@ TEST_F(EngineDrag, TheEraserToolDragsUnderTheEraserPointer) {
 
 TEST_F(EngineDrag, AfterWipeBoardADragDrawsNothingButStillTracks) {
     window.WipeBoard();
-    EXPECT_EQ(window.modeCode, "");
+    EXPECT_EQ(window.engine().shown.modeCode, "");
     press(300, 350);
     const QImage before = window.render();
     move(300, 360);
     EXPECT_EQ(before, window.render());
-    EXPECT_EQ(window.pointDragged, forms::True);
-    EXPECT_EQ(window.prevY, 360);
+    EXPECT_EQ(window.engine().drag.pointDragged, forms::True);
+    EXPECT_EQ(window.engine().drag.prevY, 360);
     release(300, 360);
     press(210, 359); // on line A
     release(210, 359);
@@ -181,17 +180,17 @@ TEST_F(EngineDrag, AfterWipeBoardADragDrawsNothingButStillTracks) {
 
 TEST(EngineDragDuringTitle, APressInTheFrameDragsAndLeavesTheFadeCounter) {
     forms::testing::FakeServices fakes;
-    MainWindow window(fakes.services);
-    window.diagramTables["8"] = &sampleDiagram();
+    PhaseDiagramWindow window(fakes.services);
+    window.engine().diagrams["8"] = &sampleDiagram();
     window.load();
     window.ShowGasLiquidDiagram(9);
     advance(window, 1000); // ten ticks of the title fade
-    const forms::Integer counter = window.sharedCounter;
+    const forms::Integer counter = window.engine().sharedCounter;
     window.pointerPress(forms::LeftButton, 0, 300, 350);
-    EXPECT_EQ(window.dragging, forms::True);
-    EXPECT_EQ(window.sharedCounter, counter);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
+    EXPECT_EQ(window.engine().sharedCounter, counter);
     window.pointerMove(forms::LeftButton, 0, 300, 360);
-    EXPECT_EQ(shownPixel(window.render(), 303, 360), MainWindow::GradientColour(300));
+    EXPECT_EQ(shownPixel(window.render(), 303, 360), GradientColour(300));
 }
 
 } // namespace

@@ -1,17 +1,16 @@
 // Naming on made-up diagrams: lines at the press point, point squares at the release point,
 // areas on a right click with their fills, and the fully miscible areas.
 #include "tests/phasediagram/engine_fixture.h"
-#include "tests/phasediagram/engine_sample_diagram.h"
 
 namespace phasediagram::testing {
 namespace {
 
-constexpr Colour olive = 0x00008080;
+constexpr Colour olive = forms::colours::olive;
 
 class EngineNaming : public EngineTest {
   protected:
     EngineNaming() {
-        window.diagramTables["8"] = &sampleDiagram();
+        window.engine().diagrams["8"] = &sampleDiagram();
         window.ShowGasLiquidDiagram(9);
     }
 };
@@ -26,13 +25,13 @@ TEST_F(EngineNaming, ALineIsFoundAtThePressAndRedrawnThick) {
     // The 2-pixel dots reach the pixel above each point of the curve.
     EXPECT_EQ(at(299, 339), gradient(300));
     EXPECT_GT(changedAround(before, window.render(), 300, 340), 1);
-    EXPECT_EQ(window.dragging, forms::False);
-    EXPECT_EQ(window.pointDragged, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.pointDragged, forms::False);
     EXPECT_EQ(window.pointer, forms::Pointer::Custom);
 }
 
 TEST_F(EngineNaming, AViewKindWithoutALineTextWritesNothing) {
-    window.viewKind = 1;
+    window.engine().shown.viewKind = 1;
     const QImage before = window.render();
     click(210, 359);
     EXPECT_EQ(text(1), "");
@@ -63,13 +62,13 @@ TEST_F(EngineNaming, ASquareUnderTheReleaseBlinksItsReleasePoint) {
     release(445, 165);
     EXPECT_EQ(text(1), "point two");
     ASSERT_TRUE(running(2));
-    EXPECT_EQ(window.phaseX1, 445);
-    EXPECT_EQ(window.markY, 165);
+    EXPECT_EQ(window.engine().flash.phaseX1, 445);
+    EXPECT_EQ(window.engine().flash.markY, 165);
     // A click-started flash neither counts nor holds the drag, and blinks on.
     for (int i = 0; i < 15; ++i)
         tick(2);
     EXPECT_TRUE(running(2));
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
 }
 
 TEST_F(EngineNaming, AMiddleReleaseEndsALeftDragAndNames) {
@@ -77,7 +76,7 @@ TEST_F(EngineNaming, AMiddleReleaseEndsALeftDragAndNames) {
     window.pointerPress(forms::MiddleButton, 0, 210, 359);
     window.pointerRelease(forms::MiddleButton, 0, 210, 359);
     EXPECT_EQ(text(1), "line A");
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
     release(210, 359);
 }
 
@@ -104,7 +103,7 @@ TEST_F(EngineNaming, RightClickNamesAreasInOrderAndFillsThem) {
     // Olive fill: 4-pixel dots every 8 pixels from (125, 75), gaps between them.
     EXPECT_EQ(at(205, 203), olive);
     EXPECT_NE(at(209, 207), olive);
-    EXPECT_EQ(window.sharedCounter, 6);
+    EXPECT_EQ(window.engine().sharedCounter, 6);
 
     const QImage before = window.surface().persistent();
     click(370, 250, forms::RightButton);
@@ -116,8 +115,8 @@ TEST_F(EngineNaming, RightClickNamesAreasInOrderAndFillsThem) {
 }
 
 TEST_F(EngineNaming, FullyMiscibleAreasAreNamedByViewKind) {
-    window.fullyMiscible = forms::True;
-    window.diagramTables.erase("8"); // only the engine's own areas answer
+    window.engine().shown.fullyMiscible = forms::True;
+    window.engine().diagrams.erase("8"); // only the engine's own areas answer
     struct Case {
         forms::Integer viewKind;
         float x, y;
@@ -133,7 +132,7 @@ TEST_F(EngineNaming, FullyMiscibleAreasAreNamedByViewKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        window.viewKind = c.viewKind;
+        window.engine().shown.viewKind = c.viewKind;
         click(c.x, c.y, forms::RightButton);
         EXPECT_EQ(text(1), c.text);
     }
@@ -143,14 +142,14 @@ TEST_F(EngineNaming, FullyMiscibleAreasAreNamedByViewKind) {
 TEST_F(EngineNaming, FillsNeverReadARegionOutsideTheDiagrams) {
     const QImage before = window.render();
     for (int area : {21, 0, -3, 400}) {
-        window.sharedCounter = static_cast<forms::Integer>(area);
+        window.engine().sharedCounter = static_cast<forms::Integer>(area);
         window.setFocus(window.control("Picture1", 3));
         window.setFocus(window.control("Picture1", 4));
         EXPECT_EQ(window.focused(), &window.control("Picture1", 2));
     }
     EXPECT_EQ(before, window.render());
     // A valid area still fills when its box takes the focus.
-    window.sharedCounter = 6;
+    window.engine().sharedCounter = 6;
     window.setFocus(window.control("Picture1", 4));
     EXPECT_EQ(at(205, 203), olive);
 }

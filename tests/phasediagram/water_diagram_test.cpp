@@ -25,7 +25,7 @@ const CurvePoint curvePoints[] = {
 };
 
 TEST_F(WaterDiagram, DrawsItsCurvesMarkersAndRegions) {
-    EXPECT_EQ(window.modeCode, "0");
+    EXPECT_EQ(window.engine().shown.modeCode, "0");
     EXPECT_EQ(at(212, 200), gradient(212));
     EXPECT_EQ(at(300, 311), gradient(300));
     EXPECT_EQ(at(182, 400), gradient(static_cast<float>(std::sqrt(33184.0))));
@@ -35,14 +35,14 @@ TEST_F(WaterDiagram, DrawsItsCurvesMarkersAndRegions) {
     EXPECT_EQ(at(450, 150), white);
     EXPECT_GT(countAround(450, 150, 4, forms::rgb(200, 0, 50)), 8);
     // Regions 1..12 were made afresh, counted with sharedCounter.
-    EXPECT_EQ(window.sharedCounter, 13);
-    EXPECT_TRUE(window.regions[1]->InPoly(150, 300));
-    EXPECT_TRUE(window.regions[2]->InPoly(300, 200));
-    EXPECT_TRUE(window.regions[3]->InPoly(300, 400));
-    EXPECT_TRUE(window.regions[11]->InPoly(230, 347));
-    EXPECT_TRUE(window.regions[12]->InPoly(450, 150));
+    EXPECT_EQ(window.engine().sharedCounter, 13);
+    EXPECT_TRUE(window.engine().regions[1]->InPoly(150, 300));
+    EXPECT_TRUE(window.engine().regions[2]->InPoly(300, 200));
+    EXPECT_TRUE(window.engine().regions[3]->InPoly(300, 400));
+    EXPECT_TRUE(window.engine().regions[11]->InPoly(230, 347));
+    EXPECT_TRUE(window.engine().regions[12]->InPoly(450, 150));
     for (int k = 4; k <= 10; ++k)
-        EXPECT_FALSE(window.regions[k]->InPoly(300, 300)) << k;
+        EXPECT_FALSE(window.engine().regions[k]->InPoly(300, 300)) << k;
 }
 
 struct LeftClick {
@@ -72,7 +72,7 @@ TEST_F(WaterDiagram, LeftClickNamesTheLineAtThePressPointAndRedrawsItThick) {
         for (const CurvePoint& p : curvePoints)
             EXPECT_EQ(changedAround(before, after, p.x, p.y) > 0, p.curve == c.redrawn) << p.curve;
         EXPECT_FALSE(running(2));
-        EXPECT_EQ(window.dragging, forms::False);
+        EXPECT_EQ(window.engine().drag.dragging, forms::False);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(WaterDiagram, LeftClickOnTheTriplePointBlinksItUntilTheNextPress) {
     press(300, 200);
     EXPECT_FALSE(running(2));
     EXPECT_EQ(text(2), "");
-    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
 }
 
 TEST_F(WaterDiagram, LeftClickOnTheCriticalPointBlinksIt) {
@@ -126,7 +126,7 @@ TEST_F(WaterDiagram, RightClickNamesTheAreaAndFillsItInItsOwnColour) {
         EXPECT_EQ(text(2), c.text);
         EXPECT_EQ(at(c.insideX, c.insideY), c.fill);
         EXPECT_EQ(window.surface().drawWidth, 2);
-        EXPECT_EQ(window.dragging, forms::False);
+        EXPECT_EQ(window.engine().drag.dragging, forms::False);
     }
 }
 
@@ -161,15 +161,15 @@ TEST_F(WaterDiagram, VerticalStepsDrawAtThePressXAndHorizontalOnesAtThePressY) {
     EXPECT_EQ(at(333, 200), Colour{0x00FF0000});
     move(420, 205); // sideways into the gas area: the circle takes the gas colour
     EXPECT_EQ(at(423, 200), Colour{0x008080FF});
-    EXPECT_EQ(window.prevX, 420);
-    EXPECT_EQ(window.prevY, 205);
-    EXPECT_EQ(window.pointDragged, forms::True);
+    EXPECT_EQ(window.engine().drag.prevX, 420);
+    EXPECT_EQ(window.engine().drag.prevY, 205);
+    EXPECT_EQ(window.engine().drag.pointDragged, forms::True);
     EXPECT_FALSE(running(2));
 }
 
 TEST_F(WaterDiagram, WhereTwoAreasOverlapBothCirclesAreDrawnTheLaterOnTop) {
-    ASSERT_TRUE(window.regions[2]->InPoly(362, 261));
-    ASSERT_TRUE(window.regions[3]->InPoly(362, 261));
+    ASSERT_TRUE(window.engine().regions[2]->InPoly(362, 261));
+    ASSERT_TRUE(window.engine().regions[3]->InPoly(362, 261));
     press(362, 200);
     move(362, 261);
     EXPECT_EQ(at(365, 261), Colour{0x008080FF});
@@ -186,15 +186,15 @@ TEST_F(WaterDiagram, DraggingIntoTheTriplePointSquareFlashesBelowTheMarker) {
     press(227, 330);
     move(227, 346);
     ASSERT_TRUE(running(2));
-    EXPECT_EQ(window.phaseX1, 230);
-    EXPECT_EQ(window.markY, 350);
+    EXPECT_EQ(window.engine().flash.phaseX1, 230);
+    EXPECT_EQ(window.engine().flash.markY, 350);
     tick(2);
     EXPECT_EQ(at(230, 350), gradient(230));
-    EXPECT_EQ(window.dragging, forms::False);
+    EXPECT_EQ(window.engine().drag.dragging, forms::False);
     for (int i = 2; i <= 10; ++i)
         tick(2);
     EXPECT_FALSE(running(2));
-    EXPECT_EQ(window.dragging, forms::True);
+    EXPECT_EQ(window.engine().drag.dragging, forms::True);
 }
 
 TEST_F(WaterDiagram, TheCriticalPointSquareIsNotTestedOnADrag) {
@@ -209,8 +209,8 @@ TEST_F(WaterDiagram, TouchingTheMeltingCurveDropsDottedLinesFromTheLastPoint) {
     EXPECT_FALSE(running(2));
     move(210, 183); // on the melting curve: melt(183) = 209.96
     ASSERT_TRUE(running(2));
-    EXPECT_EQ(window.phaseX1, 210);
-    EXPECT_EQ(window.markY, 170);
+    EXPECT_EQ(window.engine().flash.phaseX1, 210);
+    EXPECT_EQ(window.engine().flash.markY, 170);
     const Colour grey = 0x00808080;
     int down = 0, across = 0;
     for (int y = 190; y <= 425; ++y)
@@ -226,7 +226,7 @@ TEST_F(WaterDiagram, TouchingTheMeltingCurveDropsDottedLinesFromTheLastPoint) {
 
 TEST_F(WaterDiagram, AfterWipeBoardDragsAndClicksStillWork) {
     window.WipeBoard();
-    EXPECT_EQ(window.modeCode, "0");
+    EXPECT_EQ(window.engine().shown.modeCode, "0");
     EXPECT_NE(at(212, 200), gradient(212));
     press(300, 200);
     move(300, 220);

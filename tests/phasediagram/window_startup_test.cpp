@@ -24,14 +24,14 @@ TEST_F(WindowTest, LoadStartsTheMusicAndShowsTheEmptyFrame) {
     EXPECT_EQ(shown(125, 250), blue);
     EXPECT_EQ(shown(475, 250), red);
     for (int x : {126, 300, 474}) {
-        EXPECT_EQ(shown(x, 75), MainWindow::GradientColour(static_cast<float>(x))) << x;
-        EXPECT_EQ(shown(x, 424), MainWindow::GradientColour(static_cast<float>(x))) << x;
+        EXPECT_EQ(shown(x, 75), GradientColour(static_cast<float>(x))) << x;
+        EXPECT_EQ(shown(x, 424), GradientColour(static_cast<float>(x))) << x;
     }
     EXPECT_EQ(window.surface().fillStyle, 1); // transparent until the first tick
 }
 
 TEST_F(WindowTest, FrameRegionHoldsTheFrameWithItsLeftAndTopEdges) {
-    const ptInPoly& frame = *window.regions[0];
+    const ptInPoly& frame = *window.engine().regions[0];
     struct Case {
         int x, y;
         bool inside;
@@ -105,7 +105,7 @@ TEST_F(WindowTest, PressOutsideTheFrameBeforeTick52OnlySilencesTheMusic) {
     EXPECT_EQ(player().fileName(), "");
     EXPECT_TRUE(fakes.popupMenu.shown.empty());
     EXPECT_TRUE(fade().enabled());
-    EXPECT_EQ(window.sharedCounter, 30); // the running fade keeps its count
+    EXPECT_EQ(window.engine().sharedCounter, 30); // the running fade keeps its count
     fadeTo(31);
     EXPECT_EQ(window.control("图题", 0).foreColour, forms::rgb(60, 60, 255));
 }
@@ -119,11 +119,11 @@ TEST_F(WindowTest, PressOutsideTheFrameDuringTheHintOpensTheMenuAndEndsTheTitle)
     EXPECT_FALSE(fade().enabled());
     EXPECT_FALSE(window.control("图题", 1).visible);
     advance(window, 60000);
-    EXPECT_EQ(window.sharedCounter, 52);
+    EXPECT_EQ(window.engine().sharedCounter, 52);
     EXPECT_EQ(fakes.popupMenu.shown.size(), 1u);
     // Once the fade is off, every press starts the shared count afresh.
     click(window, outsideFrame.x(), outsideFrame.y());
-    EXPECT_EQ(window.sharedCounter, 0);
+    EXPECT_EQ(window.engine().sharedCounter, 0);
     EXPECT_EQ(fakes.popupMenu.shown.size(), 2u);
 }
 
@@ -160,7 +160,7 @@ TEST_F(WindowTest, ExitEndsTheProgramFromTheMenuAndByCtrlQ) {
     EXPECT_TRUE(window.unloaded());
 
     FakeServices otherFakes;
-    MainWindow other{otherFakes.services};
+    PhaseDiagramWindow other{otherFakes.services};
     other.load();
     EXPECT_TRUE(other.shortcut("Ctrl+Q"));
     EXPECT_TRUE(other.unloaded());

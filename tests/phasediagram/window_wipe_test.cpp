@@ -29,15 +29,15 @@ TEST_F(WipeTest, DoubleClickWipesEveryDrawingAndTheFrameEdges) {
 TEST_F(WipeTest, WaterCodeStaysAndTwoComponentCodesGo) {
     choose("mnuDZF");
     doubleClickOutside();
-    EXPECT_EQ(window.modeCode, "0");
+    EXPECT_EQ(window.engine().shown.modeCode, "0");
 
     choose("mnuQY", 3);
     doubleClickOutside();
-    EXPECT_EQ(window.modeCode, "");
+    EXPECT_EQ(window.engine().shown.modeCode, "");
 
-    window.modeCode = "12";
+    window.engine().shown.modeCode = "12";
     window.WipeBoard();
-    EXPECT_EQ(window.modeCode, "");
+    EXPECT_EQ(window.engine().shown.modeCode, "");
 }
 
 TEST_F(WipeTest, StopsTheAnimationsAndKeepsTitleChecksAndMasks) {

@@ -1,4 +1,4 @@
-#include "phasediagram/pt_in_poly.h"
+#include "phasediagram/engine/pt_in_poly.h"
 
 #include <QPoint>
 #include <stdexcept>

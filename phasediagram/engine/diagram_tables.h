@@ -55,15 +55,22 @@ struct DiagramRegion {
     std::vector<QPoint> points;
 };
 
-// Texts per view kind (p-x 0, T-x 1, liquid-solid -1). A view kind without a text writes
-// nothing, which differs from writing the empty text.
+// The values of `viewKind`: which view the masks and the phase-rule texts are for.
+namespace view_kind {
+inline constexpr forms::Integer px = 0;           // pressure-composition
+inline constexpr forms::Integer tx = 1;           // temperature-composition
+inline constexpr forms::Integer liquidSolid = -1; // liquid-solid
+} // namespace view_kind
+
+// Texts per view kind. A view kind without a text writes nothing, which differs from writing the
+// empty text.
 struct ViewTexts {
     std::optional<std::string> px;
     std::optional<std::string> tx;
     std::optional<std::string> ls;
 
     const std::optional<std::string>& forView(forms::Integer viewKind) const {
-        return viewKind == 0 ? px : viewKind == 1 ? tx : ls;
+        return viewKind == view_kind::px ? px : viewKind == view_kind::tx ? tx : ls;
     }
 };
 

@@ -1,0 +1,74 @@
+// The phase-diagram window 相图: the window shell (title, pointers, view button, menus), the
+// diagram catalogue, and the diagram engine that draws, drags and names.
+#pragma once
+
+#include "forms/form.h"
+#include "forms/numeric.h"
+#include "phasediagram/engine/diagram_engine.h"
+
+#include <string>
+
+namespace phasediagram {
+
+class PhaseDiagramWindow : public forms::Form {
+  public:
+    explicit PhaseDiagramWindow(forms::Services& services);
+
+    DiagramEngine& engine() { return engine_; }
+    const DiagramEngine& engine() const { return engine_; }
+
+    // --- handlers of the window shell (phase_diagram_window.cpp) ---
+    void InitMainWindow();
+    void StepAnimation(int index);
+    void StartDrag(const forms::MouseEvent& event);
+    void TrackPointer(const forms::MouseEvent& event);
+    void IdentifyElement(const forms::MouseEvent& event);
+    void FillRegionDots(int index);
+    void WipeBoard();
+    void HoverViewButton();
+    void RunProgramMenu(int index);
+
+    // --- the diagram catalogue (catalogue.cpp) ---
+    void ShowWaterDiagram();
+    void ShowGasLiquidDiagram(Integer index);
+    void ShowLiquidSolidDiagram(Integer index);
+    void DrawFrameEdges();
+
+    // --- mask rows over the background captions (catalogue.cpp) ---
+    void ApplyWaterMasks();
+    void ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop);
+    void ApplyPxMasks();
+    // The T-x row: the p-x row with 温 and p/Pa covered instead of 压 and T/K.
+    void ApplyTxMasks();
+    void ApplyLiquidSolidMasks();
+
+    // The pointing hand of Picture1(1) (over the frame and the view button) and the eraser of
+    // Picture1(2), each with its hot spot.
+    forms::CustomPointer HandPointer();
+    forms::CustomPointer EraserPointer();
+
+  private:
+    // The window as the engine sees it.
+    class Host : public EngineHost {
+      public:
+        explicit Host(PhaseDiagramWindow& window) : window_(window) {}
+        forms::Surface& surface() override { return window_.surface(); }
+        void writeText(int box, const std::string& text) override;
+        bool timerEnabled(int index) override;
+        void enableTimer(int index, bool enabled) override;
+        void focusPicture(int index) override;
+
+      private:
+        PhaseDiagramWindow& window_;
+    };
+
+    // Steps of the reset that every diagram choice runs first.
+    void ClearCheckMarks();
+    void RestoreBackground();
+    void RunTitleFadeStep();
+
+    Host host_{*this};
+    DiagramEngine engine_{host_};
+};
+
+} // namespace phasediagram
