@@ -18,8 +18,6 @@ namespace {
 using namespace roundtrip::rows;
 
 constexpr forms::Colour grainGrey = 0x00404040;
-constexpr forms::Colour pulleyFill = 0x00C0C000;
-constexpr forms::Colour pulleyBorder = 0x00C00000;
 
 const FontSpec kai12Bold{.name = "楷体_GB2312", .points = 12, .bold = true};
 const FontSpec timesNumber{.name = "Times New Roman", .points = 12, .bold = true};

@@ -14,6 +14,9 @@ using forms::colours::olive;
 using forms::colours::red;
 using forms::colours::white;
 inline constexpr int dotted = 3;
+// The pulley over which the weight pan hangs.
+inline constexpr forms::Colour pulleyFill = 0x00C0C000;
+inline constexpr forms::Colour pulleyBorder = 0x00C00000;
 
 inline const forms::FontSpec kai12{.name = "楷体_GB2312", .points = 12};
 inline const forms::FontSpec timesBoldItalic{

@@ -170,9 +170,9 @@ const ControlSpec controls[] = {
      .height = px(25),
      .transparent = true,
      .shape = ShapeKind::Circle,
-     .borderColour = 0x00C00000,
+     .borderColour = pulleyBorder,
      .fillStyle = 0,
-     .fillColour = 0x00C0C000},
+     .fillColour = pulleyFill},
 
     // Work diagram.
     caption(5, 32, 184, 120, " p  = p       mg/A"),
