@@ -1,6 +1,6 @@
 // Cost of one step of a window drag in the clip player: the proportion rule with its layout,
 // then the window composed as it shows.
-#include "player/kavimo.h"
+#include "player/player_window.h"
 #include "tests/support/fake_services.h"
 
 #include <benchmark/benchmark.h>

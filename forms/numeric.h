@@ -14,7 +14,7 @@ inline constexpr Boolean True = -1;
 inline constexpr Boolean False = 0;
 
 // Rounds to the nearest integer, halves to the even neighbour, and checks the 16-bit range.
-// Throws std::overflow_error outside -32768..32767, where the original would stop with an error.
+// Throws std::overflow_error outside -32768..32767: a value past the 16-bit range is an error.
 Integer cint(double value);
 
 // Rounds half to even without the 16-bit check.

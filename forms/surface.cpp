@@ -11,7 +11,7 @@ namespace forms {
 namespace {
 
 Qt::PenStyle penStyle(int drawStyle, int width) {
-    // Dashed styles exist only for one-pixel pens, as in the original toolkit.
+    // Dashed and dotted styles apply to one-pixel pens only; a wider pen always draws solid.
     if (drawStyle == 5) return Qt::NoPen;
     if (width > 1) return Qt::SolidLine;
     switch (drawStyle) {

@@ -40,7 +40,7 @@ class Surface {
     void resize(int width, int height);
 
     Colour backColour() const { return backColour_; }
-    // A new back colour clears the drawing, as in the original toolkit.
+    // A new back colour clears the drawing of both layers.
     void setBackColour(Colour colour);
 
     // Setting the window picture (a null image for none) wipes both layers.

@@ -21,7 +21,7 @@ class Timer {
     bool enabled() const { return enabled_; }
     // Enabling a disabled timer starts a fresh interval; enabling an enabled one changes nothing.
     void setEnabled(bool enabled);
-    // A new interval starts counting afresh, as a new interval does in the original toolkit.
+    // A new interval starts counting afresh from now, even when it equals the old one.
     void setInterval(int milliseconds);
 
     Handler onTimer;

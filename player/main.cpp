@@ -1,7 +1,7 @@
 // One build of the clip player; the build sets its name, its default clip and its differences.
 #include "forms/qt/application.h"
-#include "player/kavimo.h"
-#include "player/player_icons.h"
+#include "player/pictures.h"
+#include "player/player_window.h"
 
 int main(int argc, char** argv) {
     return forms::qt::runApplication(

@@ -4,14 +4,20 @@
 set -euo pipefail
 
 packages=(
+    # The build; Qt's CMake packages look up some of their dependencies with pkg-config.
     build-essential cmake ninja-build pkg-config
+    # Qt: windows and painting, clip playback, its Chinese translations, the offscreen platform.
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
     libqt6multimedia6
+    # GStreamer: Qt's playback backend and gst-launch, which writes the sample clips at build
+    # time (videotestsrc, avimux, mpeg2enc, mpegpsmux, the libav encoders, textoverlay from -x).
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
-    fluid-soundfont-gm libgif-dev
+    fluid-soundfont-gm
+    # The faces that stand in for the stored font names (forms/font.cpp).
     fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
-    libgtest-dev libgmock-dev libbenchmark-dev
+    # Tests and benchmarks.
+    libgtest-dev libbenchmark-dev
 )
 
 missing=()

@@ -120,7 +120,7 @@ const ControlSpec controls[] = {
      .width = px(25),
      .height = px(25),
      .caption = "T",
-     .foreColour = forms::rgb(0, 0, 0),
+     .foreColour = forms::colours::black,
      .transparent = true,
      .font = symbolFont},
     {.kind = ControlKind::Shape,
@@ -140,7 +140,7 @@ const ControlSpec controls[] = {
      .width = px(128),
      .height = px(28),
      .fillStyle = 0,
-     .fillColour = 0x00FF0000},
+     .fillColour = forms::colours::blue},
     {.kind = ControlKind::Shape,
      .name = "Shape1",
      .index = 1,
@@ -150,7 +150,7 @@ const ControlSpec controls[] = {
      .height = px(285),
      .borderStyle = 0,
      .fillStyle = 0,
-     .fillColour = 0x00FFFF00},
+     .fillColour = forms::colours::cyan},
 };
 
 const forms::TimerSpec timers[] = {{"Timer1", 0, 50, false}, {"Timer1", 1, 50, false}};

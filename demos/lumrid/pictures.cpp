@@ -19,12 +19,6 @@ constexpr int filmWidth = 379, filmHeight = 140;
 // the wire, so the rails stay in sight along the whole frame.
 constexpr int railTop = 1, railBottom = 133, railThickness = 4, barWidth = 6;
 
-roundtrip::FormulaStyle formulaStyle() {
-    return {.text = {.name = "Times New Roman", .points = 12},
-            .index = {.name = "Times New Roman", .points = 9},
-            .colour = QColor(0, 0, 128)};
-}
-
 // A metal rod with a light edge, as the wire frame is drawn.
 void rod(QPainter& p, QRect area, Qt::Orientation along) {
     QLinearGradient shade(area.topLeft(),
@@ -72,11 +66,13 @@ QImage threadPicture() {
 }
 
 QImage tensionRatioPicture() {
-    return roundtrip::formulaPicture({74, 27}, {{"σ_{环}/σ_{液}"}}, formulaStyle());
+    return roundtrip::formulaPicture({74, 27}, {{"σ_{环}/σ_{液}"}},
+                                     roundtrip::resultFormulaStyle());
 }
 
 QImage filmTensionPicture() {
-    return roundtrip::formulaPicture({85, 41}, {{"σ_{液} = \\frac{4mg}{L}"}}, formulaStyle());
+    return roundtrip::formulaPicture({85, 41}, {{"σ_{液} = \\frac{4mg}{L}"}},
+                                     roundtrip::resultFormulaStyle());
 }
 
 QImage irreversibleResultPicture() {
@@ -85,7 +81,7 @@ QImage irreversibleResultPicture() {
         {{"W_{收} = \\frac{1}{2}σ_{液}(A_{1} − A_{2})",
           "W_{扩} = \\frac{3}{2}σ_{液}(A_{2} − A_{1})"},
          {"W_{总} = σ_{液}(A_{2} − A_{1}) = 4mg(h_{2} − h_{1})", "Q_{总} = −W_{总}"}},
-        formulaStyle());
+        roundtrip::resultFormulaStyle());
 }
 
 QImage reversibleResultPicture() {
@@ -93,7 +89,7 @@ QImage reversibleResultPicture() {
         {295, 64},
         {{"W_{收} = σ_{液}(A_{1} − A_{2})", "W_{扩} = σ_{液}(A_{2} − A_{1})"},
          {"W_{总} = 0", "Q_{总} = 0"}},
-        formulaStyle());
+        roundtrip::resultFormulaStyle());
 }
 
 } // namespace lumrid

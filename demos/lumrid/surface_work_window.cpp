@@ -1,6 +1,7 @@
 #include "demos/lumrid/surface_work_window.h"
 
 #include "demos/lumrid/pictures.h"
+#include "demos/lumrid/window_description.h"
 #include "forms/units.h"
 
 namespace lumrid {

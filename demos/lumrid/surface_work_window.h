@@ -5,16 +5,9 @@
 
 #include "demos/roundtrip/round_trip_form.h"
 
-#include <span>
-
 namespace lumrid {
 
-inline constexpr const char* contractCaption = "开始收缩";
-inline constexpr const char* expandCaption = "开始扩张";
-
 enum Variant { irreversible = 0, reversible = 1 };
-
-const forms::WindowDescription& windowDescription();
 
 class SurfaceWorkWindow : public roundtrip::RoundTripForm {
   public:

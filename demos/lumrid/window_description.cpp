@@ -1,6 +1,6 @@
 // The window description of lumrid's Form1. Earlier rows lie in front of later ones; windowed
 // controls (option buttons, the button, picture boxes) lie in front of all the others.
-#include "demos/lumrid/surface_work_window.h"
+#include "demos/lumrid/window_description.h"
 
 #include "demos/roundtrip/description_rows.h"
 #include "forms/units.h"
@@ -18,25 +18,9 @@ namespace {
 using namespace roundtrip::rows;
 
 constexpr forms::Colour grainGrey = 0x00404040;
-constexpr forms::Colour pulleyFill = 0x00C0C000;
-constexpr forms::Colour pulleyBorder = 0x00C00000;
 
 const FontSpec kai12Bold{.name = "楷体_GB2312", .points = 12, .bold = true};
 const FontSpec timesNumber{.name = "Times New Roman", .points = 12, .bold = true};
-
-ControlSpec option(int index, int top, int width, const char* caption) {
-    return {.kind = ControlKind::OptionButton,
-            .name = "Option1",
-            .index = index,
-            .left = px(448),
-            .top = px(top),
-            .width = px(width),
-            .height = px(25),
-            .caption = caption,
-            .backColour = white,
-            .font = kai12,
-            .tabIndex = index};
-}
 
 // A 2 x 2 grain outlined in its colour.
 ControlSpec grain(const char* name, int index, int left, int top, forms::Colour outline) {
@@ -54,8 +38,8 @@ ControlSpec grain(const char* name, int index, int left, int top, forms::Colour 
 constexpr int upHatch = 4, downHatch = 5;
 
 const ControlSpec controls[] = {
-    option(0, 24, 137, "不可逆收缩扩张"),
-    option(1, 48, 145, "  可逆收缩扩张"),
+    variantOption(0, 448, 24, 137, "不可逆收缩扩张", 0),
+    variantOption(1, 448, 48, 145, "  可逆收缩扩张", 1),
     {.kind = ControlKind::CommandButton,
      .name = "Command1",
      .left = px(592),

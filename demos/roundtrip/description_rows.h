@@ -8,11 +8,15 @@
 
 namespace roundtrip::rows {
 
-inline constexpr forms::Colour white = 0x00FFFFFF;
-inline constexpr forms::Colour black = 0x00000000;
-inline constexpr forms::Colour navy = 0x00800000;
-inline constexpr forms::Colour red = 0x000000FF;
+using forms::colours::black;
+using forms::colours::navy;
+using forms::colours::olive;
+using forms::colours::red;
+using forms::colours::white;
 inline constexpr int dotted = 3;
+// The pulley over which the weight pan hangs.
+inline constexpr forms::Colour pulleyFill = 0x00C0C000;
+inline constexpr forms::Colour pulleyBorder = 0x00C00000;
 
 inline const forms::FontSpec kai12{.name = "楷体_GB2312", .points = 12};
 inline const forms::FontSpec timesBoldItalic{
@@ -30,6 +34,22 @@ inline forms::ControlSpec picture(int index, int left, int top, int width, int h
             .height = forms::px(height),
             .visible = visible,
             .backColour = back};
+}
+
+// The option button of a variant: white, 25 pixels high, in 12-point Kai.
+inline forms::ControlSpec variantOption(int index, int left, int top, int width,
+                                        const char* caption, int tabIndex) {
+    return {.kind = forms::ControlKind::OptionButton,
+            .name = "Option1",
+            .index = index,
+            .left = forms::px(left),
+            .top = forms::px(top),
+            .width = forms::px(width),
+            .height = forms::px(25),
+            .caption = caption,
+            .backColour = white,
+            .font = kai12,
+            .tabIndex = tabIndex};
 }
 
 // A caption of the diagram or the pan: navy on a transparent background.
@@ -88,8 +108,8 @@ inline forms::FormSpec weightPanWindow(const char* caption) {
             .width = 10980,
             .height = 7380,
             .backColour = white,
-            .foreColour = 0x00008080,
-            .fillColour = 0x000000FF,
+            .foreColour = olive,
+            .fillColour = red,
             .drawWidth = 2,
             .autoRedraw = true};
 }

@@ -5,6 +5,7 @@
 // the CJK faces of forms::toQFont.
 #pragma once
 
+#include "forms/colour.h"
 #include "forms/font.h"
 
 #include <QColor>
@@ -32,5 +33,10 @@ void drawFormula(QPainter& painter, QPointF origin, const QString& markup,
 // of each row in columns, and the whole block centred.
 QImage formulaPicture(QSize size, const std::vector<std::vector<QString>>& rows,
                       const FormulaStyle& style, QColor background = Qt::white);
+
+// The style of the result formulas and diagram captions of the round-trip windows: navy.
+inline FormulaStyle resultFormulaStyle() {
+    return {.colour = forms::toQColor(forms::colours::navy)};
+}
 
 } // namespace roundtrip

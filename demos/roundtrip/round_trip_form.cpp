@@ -104,7 +104,7 @@ void RoundTripForm::freezeVariants() {
 }
 
 forms::Colour RoundTripForm::legColour(Leg leg) {
-    return leg == Leg::Forward ? forms::rgb(255, 0, 0) : forms::rgb(0, 0, 255);
+    return leg == Leg::Forward ? forms::colours::red : forms::colours::blue;
 }
 
 void RoundTripForm::setLegDrawing(Leg leg) {

@@ -10,8 +10,8 @@ namespace vasko {
 
 namespace {
 
-const QColor sourceOrange(255, 128, 0); // heat source and gas
-const QColor wallOlive(128, 128, 0);    // cylinder wall
+const QColor sourceOrange(255, 128, 0);                          // heat source and gas
+const QColor wallOlive = forms::toQColor(forms::colours::olive); // cylinder wall
 const QColor sand(222, 184, 135);
 const QColor sandShades[] = {QColor(160, 120, 70), QColor(245, 222, 179), QColor(190, 150, 95)};
 
@@ -36,7 +36,7 @@ QImage arrowPicture(bool pointsRight) {
     arrow.closeSubpath();
     if (!pointsRight) p.setTransform(QTransform(-1, 0, 0, 1, 44, 0));
     p.setPen(QPen(QColor(128, 0, 0), 1));
-    p.setBrush(QColor(255, 0, 0));
+    p.setBrush(forms::toQColor(forms::colours::red));
     p.drawPath(arrow);
     return image;
 }
@@ -53,12 +53,6 @@ void sprinkleGrains(QPainter& p, const QPainterPath& area, int count) {
         if (!area.contains(at)) continue;
         p.fillRect(QRectF(at, QSizeF(1, 1)), sandShades[i % 3]);
     }
-}
-
-roundtrip::FormulaStyle formulaStyle() {
-    return {.text = {.name = "Times New Roman", .points = 12},
-            .index = {.name = "Times New Roman", .points = 9},
-            .colour = QColor(0, 0, 128)};
 }
 
 } // namespace
@@ -99,7 +93,7 @@ QImage oneStepResultPicture() {
         {513, 65},
         {{"W_{膨} = −p_{0}(V_{2} − V_{1})", "W_{压} = p_{0}(V_{2} − V_{1}) + 6mg(h_{2} − h_{1})"},
          {"W_{总} = 6mg(h_{2} − h_{1})", "Q_{总} = −W_{总}"}},
-        formulaStyle());
+        roundtrip::resultFormulaStyle());
 }
 
 QImage twoStepResultPicture() {
@@ -108,7 +102,7 @@ QImage twoStepResultPicture() {
         {{"W_{膨} = −p_{0}(V_{2} − V_{1}) − 3mg(h′ − h_{1})", "W_{总} = 3mg(h_{2} − h_{1})"},
          {"W_{压} = p_{0}(V_{2} − V_{1}) + 3mg(h_{2} − h_{1}) + 3mg(h′ − h_{1})",
           "Q_{总} = −W_{总}"}},
-        formulaStyle());
+        roundtrip::resultFormulaStyle());
 }
 
 QImage threeStepResultPicture() {
@@ -118,7 +112,7 @@ QImage threeStepResultPicture() {
           "W_{总} = 2mg(h_{2} − h_{1})"},
          {"W_{压} = p_{0}(V_{2} − V_{1}) + 2mg(h_{2} − h_{1}) + 2mg(h″ − h_{1}) + 2mg(h′ − h_{1})",
           "Q_{总} = −W_{总}"}},
-        formulaStyle());
+        roundtrip::resultFormulaStyle());
 }
 
 QImage reversibleResultPicture() {
@@ -126,7 +120,7 @@ QImage reversibleResultPicture() {
         {635, 46},
         {{"W_{膨} = −\\int_{V_{1}}^{V_{2}}(p − dp)dV", "W_{压} = \\int_{V_{1}}^{V_{2}}(p + dp)dV",
           "W_{总} = 0", "Q_{总} = 0"}},
-        formulaStyle());
+        roundtrip::resultFormulaStyle());
 }
 
 } // namespace vasko

@@ -2,6 +2,7 @@
 
 #include "demos/vasko/pictures.h"
 #include "demos/vasko/stage_tables.h"
+#include "demos/vasko/window_description.h"
 
 #include <cmath>
 #include <string>
@@ -11,12 +12,10 @@ namespace vasko {
 using forms::Control;
 using roundtrip::Leg;
 
-namespace {} // namespace
-
 VolumeWorkWindow::VolumeWorkWindow(forms::Services& services)
     : RoundTripForm(services, windowDescription(),
-                    roundtrip::Pattern{.forwardCaption = "启动膨胀",
-                                       .returnCaption = "启动压缩",
+                    roundtrip::Pattern{.forwardCaption = expandCaption,
+                                       .returnCaption = compressCaption,
                                        .variants = {oneStep, twoStep, threeStep, reversible},
                                        .workDiagram = true,
                                        .startStateX = 192,
@@ -76,7 +75,7 @@ void VolumeWorkWindow::moveApparatus(Single step) {
 void VolumeWorkWindow::forwardTick(int variant) {
     for (curveX = stateX - 1; curveX <= stateX; curveX += 1) {
         curveY = static_cast<Single>(IsothermY(curveX));
-        surface().pset(curveX, curveY, forms::rgb(0, 0, 0));
+        surface().pset(curveX, curveY, forms::colours::black);
     }
     moveApparatus(1);
     for (int i = 0; i < 6; ++i)

@@ -4,14 +4,9 @@
 
 #include "demos/roundtrip/round_trip_form.h"
 
-#include <span>
-
 namespace vasko {
 
 using forms::Single;
-
-// The window description of Form1: its controls, in stacking order (earlier lies in front).
-const forms::WindowDescription& windowDescription();
 
 class VolumeWorkWindow : public roundtrip::RoundTripForm {
   public:

@@ -1,6 +1,6 @@
 // The window description of vasko's Form1. Earlier rows lie in front of later ones; windowed
 // controls (option buttons, the button, picture boxes) lie in front of all the others.
-#include "demos/vasko/volume_work_window.h"
+#include "demos/vasko/window_description.h"
 
 #include "demos/roundtrip/description_rows.h"
 #include "forms/units.h"
@@ -23,32 +23,18 @@ constexpr forms::Colour orange = 0x000080FF;
 const FontSpec kaiBold{.name = "楷体_GB2312", .points = 14.25, .bold = true};
 const FontSpec timesBold{.name = "Times New Roman", .points = 12, .bold = true};
 
-ControlSpec option(int index, int left, int top, const char* caption, int tabIndex) {
-    return {.kind = ControlKind::OptionButton,
-            .name = "Option1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(121),
-            .height = px(25),
-            .caption = caption,
-            .backColour = white,
-            .font = kai12,
-            .tabIndex = tabIndex};
-}
-
 const ControlSpec controls[] = {
-    option(4, 448, 16, "一步膨胀压缩", 0),
-    option(1, 592, 16, "二步膨胀压缩", 1),
-    option(3, 448, 40, "三步膨胀压缩", 2),
-    option(2, 592, 40, "可逆膨胀压缩", 3),
+    variantOption(4, 448, 16, 121, "一步膨胀压缩", 0),
+    variantOption(1, 592, 16, 121, "二步膨胀压缩", 1),
+    variantOption(3, 448, 40, 121, "三步膨胀压缩", 2),
+    variantOption(2, 592, 40, 121, "可逆膨胀压缩", 3),
     {.kind = ControlKind::CommandButton,
      .name = "Command1",
      .left = px(584),
      .top = px(128),
      .width = px(112),
      .height = px(25),
-     .caption = "启动膨胀",
+     .caption = expandCaption,
      .font = kai12,
      .tabIndex = 4},
     picture(0, 65, 64, 44, 24, false),
@@ -145,7 +131,7 @@ const ControlSpec controls[] = {
      .width = px(329),
      .height = px(120),
      .transparent = true,
-     .borderColour = 0x00008080,
+     .borderColour = olive,
      .borderWidth = 12},
     {.kind = ControlKind::Shape,
      .name = "Shape1",
@@ -184,9 +170,9 @@ const ControlSpec controls[] = {
      .height = px(25),
      .transparent = true,
      .shape = ShapeKind::Circle,
-     .borderColour = 0x00C00000,
+     .borderColour = pulleyBorder,
      .fillStyle = 0,
-     .fillColour = 0x00C0C000},
+     .fillColour = pulleyFill},
 
     // Work diagram.
     caption(5, 32, 184, 120, " p  = p       mg/A"),

@@ -59,6 +59,22 @@ class QtWindowService : public WindowService {
     }
 };
 
+// The start-up check, switched on by the environment variable COURSEWARE_STARTUP_CHECK: the smoke
+// tests (tests/support/smoke_runner.cpp) start a program with it set and read its standard output.
+// Once the event loop has run for a moment, every visible window's caption is printed as a line
+// "shown: <caption>" and the program quits with exit code 0. Without the variable the
+// program runs as usual.
+void scheduleStartupCheckIfAsked() {
+    if (!qEnvironmentVariableIsSet("COURSEWARE_STARTUP_CHECK")) return;
+    constexpr int settleMilliseconds = 200; // time for the start-up window to be shown
+    QTimer::singleShot(settleMilliseconds, [] {
+        for (const auto& [form, open] : openWindows())
+            if (open.window->isVisible()) std::printf("shown: %s\n", form->caption.c_str());
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+}
+
 } // namespace
 
 bool installChineseTranslations(QTranslator& translator) {
@@ -90,15 +106,7 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
                       &windows};
 
     present(makeMain(services));
-    // The start-up check of the smoke tests: report the shown window, then end.
-    if (qEnvironmentVariableIsSet("COURSEWARE_STARTUP_CHECK")) {
-        QTimer::singleShot(200, [] {
-            for (const auto& [form, open] : openWindows())
-                if (open.window->isVisible()) std::printf("shown: %s\n", form->caption.c_str());
-            std::fflush(stdout);
-            QApplication::quit();
-        });
-    }
+    scheduleStartupCheckIfAsked();
     const int result = QApplication::exec();
     openWindows().clear();
     return result;

@@ -52,7 +52,7 @@ const ControlSpec testControls[] = {
      .top = px(50),
      .width = px(60),
      .height = px(60),
-     .backColour = rgb(255, 0, 0)},
+     .backColour = colours::red},
     {.kind = ControlKind::Label,
      .name = "Off",
      .left = px(60),
@@ -73,13 +73,12 @@ const MenuSpec testMenus[] = {
 struct TestForm : Form {
     std::vector<std::string> log;
     explicit TestForm(Services& s)
-        : Form(s, {{.name = "Form1",
-                    .width = px(200),
-                    .height = px(150),
-                    .backColour = rgb(255, 255, 255)},
-                   testControls,
-                   testTimers,
-                   testMenus}) {
+        : Form(
+              s,
+              {{.name = "Form1", .width = px(200), .height = px(150), .backColour = colours::white},
+               testControls,
+               testTimers,
+               testMenus}) {
         const auto record = [this](std::string what) {
             return [this, what](const MouseEvent& e) {
                 log.push_back(what + " " + std::to_string(e.button) + " " +
@@ -184,11 +183,11 @@ TEST_F(FormTest, PopupMenuRunsTheChosenItemAndShortcutsWork) {
 TEST_F(FormTest, WindowedControlsLieInFrontOfLightweightOnes) {
     const QImage shown = form.render();
     EXPECT_EQ(shownPixel(shown, 20, 70), rgb(0, 255, 0)); // picture box over the shape
-    EXPECT_EQ(shownPixel(shown, 50, 100), rgb(255, 0, 0));
+    EXPECT_EQ(shownPixel(shown, 50, 100), colours::red);
     // Drawing on the screen layer lies above the shape but below the picture box.
-    form.surface().box(0, 50, 59, 109, rgb(0, 0, 255), true);
+    form.surface().box(0, 50, 59, 109, colours::blue, true);
     const QImage drawn = form.render();
-    EXPECT_EQ(shownPixel(drawn, 50, 100), rgb(0, 0, 255));
+    EXPECT_EQ(shownPixel(drawn, 50, 100), colours::blue);
     EXPECT_EQ(shownPixel(drawn, 20, 70), rgb(0, 255, 0));
 }
 

@@ -39,6 +39,6 @@ TEST(NumberText, ShowsShortestDecimalUpToFifteenDigits) {
 TEST(Colour, SystemColoursResolveThroughTheTable) {
     EXPECT_EQ(resolve(rgb(1, 2, 3)), 0x030201u);
     EXPECT_EQ(resolve(system_colour::windowText), 0u);
-    EXPECT_EQ(resolve(system_colour::highlightText), rgb(255, 255, 255));
+    EXPECT_EQ(resolve(system_colour::highlightText), colours::white);
     EXPECT_EQ(toQColor(0x00C0C0FF), QColor(255, 192, 192));
 }

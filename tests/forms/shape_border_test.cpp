@@ -10,8 +10,8 @@ using namespace forms::testing;
 
 namespace {
 
-constexpr Colour red = rgb(255, 0, 0);
-constexpr Colour white = rgb(255, 255, 255);
+using colours::red;
+using colours::white;
 
 // A 40 x 40 box at (20, 20) with an 8-pixel border in the given style.
 Colour borderPixel(int borderStyle, int x, int y) {

@@ -8,8 +8,8 @@ using namespace forms;
 
 namespace {
 
-constexpr Colour white = rgb(255, 255, 255);
-constexpr Colour red = rgb(255, 0, 0);
+using colours::red;
+using colours::white;
 
 // The dot about (10, 10) as rows of '#' (drawn) and '.' over x 7..12, y 7..12.
 std::string dotRows(const Surface& s) {
@@ -51,7 +51,7 @@ TEST(SurfaceDot, XorDotsUndoThemselvesAndDotsClipAtTheEdge) {
     s.drawWidth = 4;
     s.drawMode = DrawModeXorPen;
     s.pset(10, 10, red);
-    EXPECT_EQ(s.pixel(10, 10), rgb(0, 255, 255));
+    EXPECT_EQ(s.pixel(10, 10), colours::cyan);
     s.pset(10, 10, red);
     EXPECT_EQ(s.pixel(10, 10), white);
     s.drawMode = DrawModeCopyPen;

@@ -5,9 +5,9 @@
 using namespace forms;
 
 namespace {
-constexpr Colour white = rgb(255, 255, 255);
-constexpr Colour red = rgb(255, 0, 0);
-constexpr Colour blue = rgb(0, 0, 255);
+using colours::blue;
+using colours::red;
+using colours::white;
 
 QImage stripes() {
     QImage picture(40, 40, QImage::Format_RGB32);

@@ -2,7 +2,7 @@
 // sample clips of the builds, a tone and a tune written here, and files it cannot play.
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
-#include "player/kavimo.h"
+#include "player/player_window.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 

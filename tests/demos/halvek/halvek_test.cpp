@@ -1,18 +1,16 @@
-#include "demos/halvek/halvek_window.h"
-#include "tests/support/fake_services.h"
-#include "tests/support/harness.h"
+#include "demos/halvek/evaporation_window.h"
+#include "tests/demos/roundtrip/round_trip_driver.h"
 
 #include <gtest/gtest.h>
 
 using namespace forms;
 using namespace forms::testing;
+using roundtrip::testing::RoundTripTest;
+using roundtrip::testing::sameFromRow;
 
 namespace {
 
-constexpr float commandX = 252, commandY = 36;
-constexpr float optionX = 100;
-constexpr float optionY[] = {24, 48};
-constexpr int ticksPerLeg = halvek::HalvekWindow::ticksPerLeg;
+constexpr int ticksPerLeg = halvek::EvaporationWindow::ticksPerLeg;
 
 // The moving parts of the scene, as a user could measure them.
 struct Scene {
@@ -36,11 +34,9 @@ void PrintTo(const VariantCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-struct HalvekTest : ::testing::Test {
-    FakeServices fakes;
-    halvek::HalvekWindow form{fakes.services};
-
-    void SetUp() override { form.load(); }
+struct HalvekTest : RoundTripTest<halvek::EvaporationWindow> {
+    HalvekTest()
+        : RoundTripTest({.command = {252, 36}, .options = {{0, {100, 24}}, {1, {100, 48}}}}) {}
 
     Scene scene() {
         return {form.control("Line1").y1,         form.control("Line1").y2,
@@ -48,11 +44,6 @@ struct HalvekTest : ::testing::Test {
                 form.control("Shape1", 3).height, form.control("Shape1", 4).top,
                 form.control("Shape1", 4).height};
     }
-    void chooseVariant(int index) { click(form, optionX, optionY[index]); }
-    void clickCommand() { click(form, commandX, commandY); }
-    std::string legCaption() { return form.control("Command1").caption; }
-    Timer& leg(int index) { return form.timer("Timer1", index); }
-    bool optionEnabled(int index) { return form.control("Option1", index).enabled; }
 };
 
 void expectScene(const Scene& actual, const Scene& expected, float tolerance) {
@@ -93,26 +84,23 @@ TEST_F(HalvekTest, ChoosingAVariantChangesNothingBelowTheOptions) {
     const QImage before = form.render();
     chooseVariant(1);
     EXPECT_TRUE(form.control("Option1", 1).value);
-    const QImage after = form.render();
-    for (int y = 64; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            ASSERT_EQ(before.pixel(x, y), after.pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(sameFromRow(before, form.render(), 64));
 }
 
 TEST_F(HalvekTest, SceneShowsLayersUnderThePistonAndVapourAboveIt) {
     const QImage start = form.render();
-    EXPECT_EQ(shownPixel(start, 100, 352), 0x00FFC0C0u); // upper layer over the lower one
-    EXPECT_EQ(shownPixel(start, 130, 375), 0x00FF0000u); // lower layer
-    EXPECT_EQ(shownPixel(start, 100, 200), 0x00FFFFFFu); // the text box above the piston
-    EXPECT_EQ(shownPixel(start, 100, 320), 0x0080C0FFu); // piston
+    EXPECT_EQ(shownPixel(start, 100, 352), 0x00FFC0C0u);    // upper layer over the lower one
+    EXPECT_EQ(shownPixel(start, 130, 375), colours::blue);  // lower layer
+    EXPECT_EQ(shownPixel(start, 100, 200), colours::white); // the text box above the piston
+    EXPECT_EQ(shownPixel(start, 100, 320), 0x0080C0FFu);    // piston
 
     clickCommand();
     ticks(form, leg(0), ticksPerLeg);
     const QImage evaporated = form.render();
-    EXPECT_EQ(shownPixel(evaporated, 100, 110), 0x0080C0FFu); // piston at y 110
-    EXPECT_EQ(shownPixel(evaporated, 100, 200), 0x00FFFF00u); // vapour under it
-    EXPECT_EQ(shownPixel(evaporated, 130, 366), 0x00FFFF00u); // vapour where the layers were
-    EXPECT_EQ(shownPixel(evaporated, 130, 376), 0x00FF0000u); // what is left of the lower layer
+    EXPECT_EQ(shownPixel(evaporated, 100, 110), 0x0080C0FFu);   // piston at y 110
+    EXPECT_EQ(shownPixel(evaporated, 100, 200), colours::cyan); // vapour under it
+    EXPECT_EQ(shownPixel(evaporated, 130, 366), colours::cyan); // vapour where the layers were
+    EXPECT_EQ(shownPixel(evaporated, 130, 376), colours::blue); // what is left of the lower layer
 }
 
 TEST_P(HalvekVariantTest, EvaporationEndsAtTheTabledScene) {

@@ -1,20 +1,20 @@
 #include "demos/lumrid/surface_work_window.h"
-#include "tests/support/fake_services.h"
-#include "tests/support/harness.h"
+#include "tests/demos/roundtrip/round_trip_driver.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace forms;
 using namespace forms::testing;
+using forms::colours::blue;
+using forms::colours::red;
+using forms::colours::white;
+using roundtrip::testing::RoundTripTest;
+using roundtrip::testing::sameFromRow;
 
 namespace {
 
-constexpr float commandX = 640, commandY = 44;
-constexpr float optionX = 470;
-constexpr float optionY[] = {36, 60};
 constexpr int ticksPerLeg = 192;
-constexpr Colour red = rgb(255, 0, 0), blue = rgb(0, 0, 255), white = rgb(255, 255, 255);
 
 struct Place {
     const char* name;
@@ -86,17 +86,9 @@ const VariantCase variantCases[] = {
      3},
 };
 
-struct LumridTest : ::testing::Test {
-    FakeServices fakes;
-    lumrid::SurfaceWorkWindow form{fakes.services};
-
-    void SetUp() override { form.load(); }
-
-    void chooseVariant(int index) { click(form, optionX, optionY[index]); }
-    void clickCommand() { click(form, commandX, commandY); }
-    std::string legCaption() { return form.control("Command1").caption; }
-    Timer& leg(int index) { return form.timer("Timer1", index); }
-    Control& c(const char* name, int index) { return form.control(name, index); }
+struct LumridTest : RoundTripTest<lumrid::SurfaceWorkWindow> {
+    LumridTest()
+        : RoundTripTest({.command = {640, 44}, .options = {{0, {470, 36}}, {1, {470, 60}}}}) {}
 
     void expectPlaces(const std::vector<Place>& places) {
         for (const Place& p : places) {
@@ -186,10 +178,7 @@ TEST_F(LumridTest, ChoosingAVariantBeforeAnyRunChangesNothingBelowTheOptions) {
     chooseVariant(1);
     EXPECT_TRUE(c("Option1", 1).value);
     EXPECT_EQ(legCaption(), "开始收缩");
-    const QImage after = form.render();
-    for (int y = 80; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            ASSERT_EQ(before.pixel(x, y), after.pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(sameFromRow(before, form.render(), 80));
 }
 
 TEST_P(LumridVariantTest, ContractionLiftsThePanToTheTopInItsInterval) {

@@ -9,6 +9,9 @@
 
 using namespace forms;
 using namespace forms::testing;
+using colours::blue;
+using colours::red;
+using colours::white;
 using roundtrip::Pattern;
 using roundtrip::RoundTripForm;
 
@@ -91,7 +94,7 @@ struct PanForm : RoundTripForm {
                         {{.name = "Form1",
                           .width = px(700),
                           .height = px(420),
-                          .backColour = rgb(255, 255, 255),
+                          .backColour = white,
                           .drawWidth = 2,
                           .autoRedraw = true},
                          frameControls,
@@ -200,7 +203,6 @@ TEST_F(FrameTest, HatchesRedUpwardForwardAndBlueDownwardBackWithTopEdge) {
     clickCommand();
     ticks(form, form.timer("Timer1", 0), 40); // hatched from x 100 to 140
     const QImage forward = form.render();
-    const Colour red = rgb(255, 0, 0), blue = rgb(0, 0, 255), white = rgb(255, 255, 255);
     // The top edge is a solid red line at level 300.
     for (int x = 102; x <= 138; ++x)
         EXPECT_EQ(shownPixel(forward, x, 300), red) << x;
@@ -238,9 +240,9 @@ TEST_F(FrameTest, ChoosingAVariantWithThePanAtTheBottomClearsTheDrawing) {
     runLeg(0);
     clickCommand();
     runLeg(1);
-    ASSERT_EQ(shownPixel(form.render(), 120, 300), rgb(0, 0, 255));
+    ASSERT_EQ(shownPixel(form.render(), 120, 300), blue);
     click(form, 500, 50);
-    EXPECT_EQ(shownPixel(form.render(), 120, 300), rgb(255, 255, 255));
+    EXPECT_EQ(shownPixel(form.render(), 120, 300), white);
 }
 
 TEST(FrameWithoutWorkDiagram, KeepsCommandEnabledAndEndsTheRunOnItsOwn) {

@@ -2,8 +2,7 @@
 // on the virtual clock, and what shows checked in control properties and rendered pixels.
 #include "demos/vasko/stage_tables.h"
 #include "demos/vasko/volume_work_window.h"
-#include "tests/support/fake_services.h"
-#include "tests/support/harness.h"
+#include "tests/demos/roundtrip/round_trip_driver.h"
 
 #include <QRect>
 #include <gtest/gtest.h>
@@ -11,11 +10,13 @@
 
 using namespace forms;
 using namespace forms::testing;
+using forms::colours::blue;
+using forms::colours::red;
+using forms::colours::white;
+using roundtrip::testing::RoundTripTest;
 using vasko::VolumeWorkWindow;
 
 namespace {
-
-constexpr Colour red = 0x000000FF, blue = 0x00FF0000, white = 0x00FFFFFF;
 
 struct HatchCount {
     int red = 0, blue = 0, other = 0;
@@ -36,37 +37,21 @@ HatchCount countColours(const QImage& image, QRect area) {
     return count;
 }
 
-QPoint optionPoint(int variant) {
-    switch (variant) {
-    case vasko::oneStep:
-        return {470, 28};
-    case vasko::twoStep:
-        return {614, 28};
-    case vasko::threeStep:
-        return {470, 52};
-    default:
-        return {614, 52};
-    }
-}
+struct VaskoTest : RoundTripTest<VolumeWorkWindow> {
+    VaskoTest()
+        : RoundTripTest({.command = {640, 140},
+                         .options = {{vasko::oneStep, {470, 28}},
+                                     {vasko::twoStep, {614, 28}},
+                                     {vasko::threeStep, {470, 52}},
+                                     {vasko::reversible, {614, 52}}}}) {}
 
-struct VaskoTest : ::testing::Test {
-    FakeServices fakes;
-    VolumeWorkWindow form{fakes.services};
-
-    void SetUp() override { form.load(); }
-    void choose(int variant) { click(form, optionPoint(variant).x(), optionPoint(variant).y()); }
-    void clickCommand() { click(form, 640, 140); }
-    Timer& legTimer(int leg) { return form.timer("Timer1", leg); }
-    // Runs the leg's timer until it stops (a pause or the end of the leg).
-    void runLeg(int leg) { ticks(form, legTimer(leg), 1000); }
-    Control& c(const char* name, int index = -1) { return form.control(name, index); }
     // A whole run: clicks whenever the apparatus waits, until the return leg has ended.
     int runToEnd() {
         int clicks = 0;
         do {
             clickCommand();
             ++clicks;
-            runLeg(legTimer(0).enabled() ? 0 : 1);
+            runLeg(leg(0).enabled() ? 0 : 1);
         } while (c("Command1").enabled && clicks < 10);
         return clicks;
     }
@@ -102,24 +87,24 @@ TEST_F(VaskoTest, StartsWithOneStepSelectedAndTheWeightsOnThePan) {
     for (int i = 0; i <= 6; ++i)
         EXPECT_FALSE(c("Picture1", i).visible) << i;
     EXPECT_EQ(c("Picture1", 7).height, 194);
-    EXPECT_FALSE(legTimer(0).enabled());
+    EXPECT_FALSE(leg(0).enabled());
 }
 
 TEST_F(VaskoTest, TwoStepExpansionPausesAtPan317AndRunsOnFromX259) {
-    choose(vasko::twoStep);
+    chooseVariant(vasko::twoStep);
     clickCommand();
     EXPECT_EQ(c("Shape3", 0).left, 426 + 158);
     EXPECT_EQ(c("Shape3", 1).left, 444);
-    ticks(form, legTimer(0), 66);
+    ticks(form, leg(0), 66);
     EXPECT_EQ(form.panHeight(), 318);
     EXPECT_EQ(form.stateX, 258);
     const QImage beforePause = form.surface().persistent().copy();
     EXPECT_GT(countColours(beforePause, QRect(200, 280, 50, 100)).red, 0);
 
-    ticks(form, legTimer(0), 1); // the pause tick
+    ticks(form, leg(0), 1); // the pause tick
     EXPECT_EQ(form.panHeight(), 317);
     EXPECT_EQ(form.stateX, 259);
-    EXPECT_FALSE(legTimer(0).enabled());
+    EXPECT_FALSE(leg(0).enabled());
     EXPECT_TRUE(c("Command1").enabled);
     EXPECT_EQ(c("Command1").caption, "启动膨胀");
     EXPECT_TRUE(c("Label1", 18).visible);
@@ -139,7 +124,7 @@ TEST_F(VaskoTest, TwoStepExpansionPausesAtPan317AndRunsOnFromX259) {
     EXPECT_EQ(c("Shape3", 1).left, 444 + 158);
     EXPECT_EQ(c("Shape3", 2).left, 462 + 158);
     EXPECT_EQ(c("Shape3", 5).left, 524 + 158);
-    EXPECT_TRUE(legTimer(0).enabled());
+    EXPECT_TRUE(leg(0).enabled());
 
     runLeg(0);
     EXPECT_EQ(form.panHeight(), 192);
@@ -155,7 +140,7 @@ TEST_F(VaskoTest, TwoStepExpansionPausesAtPan317AndRunsOnFromX259) {
 }
 
 TEST_F(VaskoTest, ThreeStepCompressionPausesAt286And344WithoutLabels) {
-    choose(vasko::threeStep);
+    chooseVariant(vasko::threeStep);
     while (c("Command1").caption == "启动膨胀") {
         clickCommand();
         runLeg(0);
@@ -216,7 +201,7 @@ TEST_F(VaskoTest, EveryVariantRunsBackToItsStartAndShowsItsResult) {
                           {vasko::reversible, 2, 5}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.variant);
-        choose(k.variant);
+        chooseVariant(k.variant);
         ASSERT_TRUE(c("Option1", k.variant).value);
         EXPECT_EQ(runToEnd(), k.clicks);
         EXPECT_EQ(form.stateX, 192);
@@ -249,7 +234,7 @@ TEST_F(VaskoTest, EveryVariantRunsBackToItsStartAndShowsItsResult) {
 }
 
 TEST_F(VaskoTest, ReversibleSandHeapShrinksAsThePanRises) {
-    choose(vasko::reversible);
+    chooseVariant(vasko::reversible);
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(c("Shape3", i).visible);
     EXPECT_TRUE(c("Picture1", 6).visible);
@@ -264,20 +249,20 @@ TEST_F(VaskoTest, ReversibleSandHeapShrinksAsThePanRises) {
                           {192, 0, 192, 2}};
     int done = 0;
     for (const Case& k : cases) {
-        ticks(form, legTimer(0), k.ticks - done);
+        ticks(form, leg(0), k.ticks - done);
         done = k.ticks;
         EXPECT_FLOAT_EQ(c("Picture1", 6).height, k.height) << k.ticks;
         EXPECT_FLOAT_EQ(c("Picture1", 6).top, k.top) << k.ticks;
         EXPECT_EQ(c("Picture1", 7).height, k.coverHeight) << k.ticks;
     }
     clickCommand();
-    ticks(form, legTimer(1), 96);
+    ticks(form, leg(1), 96);
     EXPECT_FLOAT_EQ(c("Picture1", 6).height, 6.5f);
     EXPECT_EQ(c("Picture1", 7).height, 98);
 }
 
 TEST_F(VaskoTest, ReversibleWorkIsHatchedUnderTheIsothermInTheLegColour) {
-    choose(vasko::reversible);
+    chooseVariant(vasko::reversible);
     clickCommand();
     runLeg(0);
     const QImage expanded = form.render();
@@ -347,7 +332,7 @@ TEST_F(VaskoTest, EachStageHatchesUnderItsLevelBetweenItsEnds) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "variant " << k.variant << " leg " << k.leg);
-        if (k.leg == 0) choose(k.variant);
+        if (k.leg == 0) chooseVariant(k.variant);
         // Run the leg through its pauses.
         do {
             clickCommand();
@@ -369,7 +354,7 @@ TEST_F(VaskoTest, EachStageHatchesUnderItsLevelBetweenItsEnds) {
         }
         if (k.leg == 1) {
             // A new variant with the pan at the bottom starts from a clear diagram.
-            choose(k.variant == vasko::oneStep ? vasko::twoStep : vasko::oneStep);
+            chooseVariant(k.variant == vasko::oneStep ? vasko::twoStep : vasko::oneStep);
             const HatchCount cleared = countColours(form.render(), QRect(150, 180, 250, 200));
             EXPECT_EQ(cleared.red + cleared.blue, 0);
         }
@@ -379,7 +364,7 @@ TEST_F(VaskoTest, EachStageHatchesUnderItsLevelBetweenItsEnds) {
 TEST_F(VaskoTest, ChoosingTheShownVariantAfterARunResetsItForTheNextRun) {
     runToEnd();
     ASSERT_TRUE(c("Picture1", 2).visible);
-    choose(vasko::oneStep);
+    chooseVariant(vasko::oneStep);
     EXPECT_FALSE(c("Picture1", 2).visible);
     EXPECT_TRUE(c("Command1").enabled);
     EXPECT_EQ(c("Command1").caption, "启动膨胀");
@@ -394,30 +379,30 @@ TEST_F(VaskoTest, ChoosingTheShownVariantAfterARunResetsItForTheNextRun) {
 }
 
 TEST_F(VaskoTest, BadClicksNeitherRestartNorResetARun) {
-    choose(vasko::twoStep);
+    chooseVariant(vasko::twoStep);
     clickCommand();
-    ticks(form, legTimer(0), 20);
+    ticks(form, leg(0), 20);
     // The locked button, the frozen variants and the selected one.
     clickCommand();
     for (int v : {vasko::oneStep, vasko::threeStep, vasko::reversible, vasko::twoStep})
-        choose(v);
+        chooseVariant(v);
     EXPECT_TRUE(c("Option1", vasko::twoStep).value);
     EXPECT_EQ(form.stateX, 212);
     EXPECT_EQ(c("Shape3", 0).left, 426 + 158);
     runLeg(0); // to the pause
     const QImage atPause = form.render();
-    choose(vasko::twoStep);
-    choose(vasko::oneStep);
+    chooseVariant(vasko::twoStep);
+    chooseVariant(vasko::oneStep);
     EXPECT_TRUE(c("Label1", 18).visible);
     EXPECT_EQ(form.render(), atPause);
     clickCommand();
     runLeg(0);
     clickCommand();
-    ticks(form, legTimer(1), 10);
+    ticks(form, leg(1), 10);
     clickCommand();
-    choose(vasko::oneStep);
+    chooseVariant(vasko::oneStep);
     EXPECT_EQ(form.panHeight(), 202);
-    EXPECT_TRUE(legTimer(1).enabled());
+    EXPECT_TRUE(leg(1).enabled());
     runLeg(1);
     EXPECT_EQ(form.panHeight(), 317);
     clickCommand();

@@ -6,9 +6,9 @@
 
 namespace halvek {
 
-class HalvekWindow : public roundtrip::RoundTripForm {
+class EvaporationWindow : public roundtrip::RoundTripForm {
   public:
-    explicit HalvekWindow(forms::Services& services);
+    explicit EvaporationWindow(forms::Services& services);
 
     // Ticks per leg: the upper layer loses 0.1 px of height per tick from 16 px down to 1 px.
     static constexpr int ticksPerLeg = 150;

@@ -1,4 +1,4 @@
-#include "player/kavimo.h"
+#include "player/player_window.h"
 
 #include "forms/program_folder.h"
 #include "forms/units.h"
@@ -17,8 +17,8 @@ using player::PlayerBuild;
 
 namespace {
 
-constexpr Colour green = 0x00008000;
-constexpr Colour white = rgb(255, 255, 255);
+using colours::green;
+using colours::white;
 
 struct KavimoTest : ::testing::Test {
     FakeServices fakes;

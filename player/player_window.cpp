@@ -1,4 +1,4 @@
-#include "player/kavimo.h"
+#include "player/player_window.h"
 
 #include "forms/numeric.h"
 #include "forms/program_folder.h"
@@ -13,76 +13,14 @@ using namespace forms;
 
 namespace {
 
-constexpr Colour green = 0x00008000;
-constexpr Colour white = rgb(255, 255, 255);
 constexpr int startWidth = 7380, startHeight = 6000; // twips; they keep the proportion rule
 constexpr float playerInset = 20;                    // pixels on every side of the player
 constexpr float label1Top = -5;                      // pixels
 
-const ControlSpec windowControls[] = {
-    {.kind = ControlKind::CommonDialog, .name = "CommonDialog1", .visible = false},
-    {.kind = ControlKind::Label,
-     .name = "Label2",
-     .left = 3120,
-     .top = 6360,
-     .width = 1095,
-     .height = 495,
-     .caption = "QMT",
-     .foreColour = white,
-     .transparent = true,
-     .font = {.name = "Arial", .points = 12, .bold = true},
-     .alignment = Alignment::Centre},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 2160,
-     .top = -75,
-     .width = 2655,
-     .height = 375,
-     .caption = "Vantoria",
-     .foreColour = white,
-     .transparent = true,
-     .font = {.name = "Arial Black", .points = 14.25},
-     .alignment = Alignment::Centre},
-    {.kind = ControlKind::MediaPlayer,
-     .name = "MediaPlayer1",
-     .left = 360,
-     .top = 240,
-     .width = 3585,
-     .height = 2685,
-     .visible = false},
-};
-
-const MenuSpec windowMenus[] = {{.name = "mnuF",
-                                 .caption = "文件",
-                                 .visible = false,
-                                 .children = {
-                                     {.name = "mnu6", .caption = "静    音"},
-                                     {.name = "mnu7", .caption = "声    音", .visible = false},
-                                     {.name = "mnu2", .caption = "继    续", .visible = false},
-                                     {.name = "mnu3", .caption = "暂    停"},
-                                     {.name = "mnuFgt3", .index = 1, .caption = "-"},
-                                     {.name = "mnuOpen", .caption = "打    开"},
-                                     {.name = "mnu1", .caption = "结    束"},
-                                 }}};
-
-FormSpec windowSpec(const PlayerBuild& build) {
-    return {.name = "Kavimo",
-            .caption = "",
-            .width = 8625,
-            .height = 6600,
-            .backColour = green,
-            .border = BorderStyle::Sizable,
-            .minButton = false,
-            .maxButton = false,
-            .centred = true,
-            .icon = build.icon};
-}
-
 } // namespace
 
 Kavimo::Kavimo(Services& services, PlayerBuild build)
-    : Form(services, {windowSpec(build), windowControls, {}, windowMenus}),
-      build_(std::move(build)) {
+    : Form(services, windowDescription(build)), build_(std::move(build)) {
     onLoad = [this] { InitPlayerWindow(); };
     onResize = [this] { KeepWindowProportion(); };
     onMouseUp = [this](const MouseEvent& e) { ShowMenuFromWindow(e); };

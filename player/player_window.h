@@ -2,21 +2,9 @@
 #pragma once
 
 #include "forms/form.h"
-
-#include <QImage>
-#include <string>
+#include "player/window_description.h"
 
 namespace player {
-
-// What one build of the clip player sets at build time.
-struct PlayerBuild {
-    // Appended to the program folder, a stored name with a leading backslash: "\\morvik.avi".
-    std::string defaultClipName;
-    // Whether the load sets the height itself; otherwise it sets the width alone and the
-    // proportion rule gives the height.
-    bool loadSetsHeight = true;
-    QImage icon;
-};
 
 class Kavimo : public forms::Form {
   public:

@@ -1,4 +1,4 @@
-#include "demos/halvek/halvek_window.h"
+#include "demos/halvek/evaporation_window.h"
 
 #include "demos/halvek/window_description.h"
 #include "forms/numeric.h"
@@ -40,18 +40,18 @@ void move(float& value, double step) {
 
 } // namespace
 
-HalvekWindow::HalvekWindow(forms::Services& services)
+EvaporationWindow::EvaporationWindow(forms::Services& services)
     : RoundTripForm(services, windowDescription(),
                     {.forwardCaption = evaporateCaption,
                      .returnCaption = condenseCaption,
                      .variants = {0, 1},
                      .workDiagram = false}) {}
 
-void HalvekWindow::returnClickStep(int) {
+void EvaporationWindow::returnClickStep(int) {
     control("Shape1", 3).visible = true;
 }
 
-void HalvekWindow::applySteps(int variant, int direction) {
+void EvaporationWindow::applySteps(int variant, int direction) {
     const std::span<const Step> steps =
         variant == 0 ? std::span<const Step>(middleSteps) : sideSteps;
     Control& piston = control("Line1");
@@ -84,11 +84,11 @@ void HalvekWindow::applySteps(int variant, int direction) {
     }
 }
 
-bool HalvekWindow::upperLayerHeightIs(double bound) {
+bool EvaporationWindow::upperLayerHeightIs(double bound) {
     return std::abs(control("Shape1", 3).height - bound) <= boundTolerance;
 }
 
-void HalvekWindow::forwardTick(int variant) {
+void EvaporationWindow::forwardTick(int variant) {
     applySteps(variant, +1);
     if (upperLayerHeightIs(upperHeightEvaporated)) {
         control("Shape1", 3).visible = false;
@@ -96,7 +96,7 @@ void HalvekWindow::forwardTick(int variant) {
     }
 }
 
-void HalvekWindow::returnTick(int variant) {
+void EvaporationWindow::returnTick(int variant) {
     applySteps(variant, -1);
     if (upperLayerHeightIs(upperHeightCondensed)) endReturnLeg();
 }

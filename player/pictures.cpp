@@ -1,4 +1,6 @@
-#include "player/player_icons.h"
+#include "player/pictures.h"
+
+#include "forms/colour.h"
 
 #include <QPainter>
 
@@ -13,8 +15,9 @@ QImage filmStripIcon() {
         p.fillRect(6, y, 3, 3, Qt::white); // sprocket holes on both edges
         p.fillRect(23, y, 3, 3, Qt::white);
     }
-    p.fillRect(11, 3, 10, 11, QColor(0, 128, 0)); // two frames of a green picture
-    p.fillRect(11, 18, 10, 11, QColor(0, 128, 0));
+    p.fillRect(11, 3, 10, 11,
+               forms::toQColor(forms::colours::green)); // two frames of a green picture
+    p.fillRect(11, 18, 10, 11, forms::toQColor(forms::colours::green));
     p.fillRect(14, 6, 4, 4, QColor(255, 255, 0));
     p.fillRect(14, 21, 4, 4, QColor(255, 255, 0));
     return icon;
