@@ -1,0 +1,129 @@
+// Description rows of the circuit windows, written in pixels: hot areas, boxed readouts,
+// captions, wires and the parts of the apparatus.
+#pragma once
+
+#include "forms/colour.h"
+#include "forms/control.h"
+#include "forms/units.h"
+
+namespace circuit::rows {
+
+using forms::Colour;
+using forms::ControlKind;
+using forms::ControlSpec;
+using forms::px;
+
+inline constexpr Colour olive = forms::colours::olive;
+inline constexpr Colour orange = 0x000080FF;
+inline constexpr Colour sliderBrown = 0x000040C0;
+inline constexpr Colour ammeterGreen = 0x00C0FFC0;
+inline constexpr Colour meterBlue = 0x00FFC0C0;
+inline constexpr Colour plateRed = 0x000000FF;
+inline constexpr Colour plateBlue = 0x00C00000;
+inline constexpr Colour grey = forms::colours::grey;
+inline constexpr Colour lightOrange = 0x0080C0FF;
+
+inline const forms::FontSpec song9{.name = "宋体", .points = 9};
+inline const forms::FontSpec kai12{.name = "楷体_GB2312", .points = 12};
+inline const forms::FontSpec kai10{.name = "楷体_GB2312", .points = 10.5};
+inline const forms::FontSpec times12{.name = "Times New Roman", .points = 12, .bold = true};
+inline const forms::FontSpec times10{.name = "Times New Roman", .points = 10.5};
+inline const forms::FontSpec times8{.name = "Times New Roman", .points = 7.5};
+inline const forms::FontSpec times9{.name = "Times New Roman", .points = 9, .bold = true};
+
+// A transparent label without caption that catches the drags over a part.
+inline ControlSpec hotArea(int index, float left, float top, float width, float height) {
+    return {.kind = ControlKind::Label,
+            .name = "Label1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(height),
+            .transparent = true};
+}
+
+// A boxed readout of a meter.
+inline ControlSpec readout(int index, float left, float top, float width, Colour back,
+                           const char* caption, bool visible = true) {
+    return {.kind = ControlKind::Label,
+            .name = "Label1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(20),
+            .caption = caption,
+            .visible = visible,
+            .backColour = back,
+            .font = times12,
+            .alignment = forms::Alignment::Centre,
+            .border = true};
+}
+
+// A caption on a transparent background.
+inline ControlSpec caption(int index, float left, float top, float width, float height,
+                           const char* text, const forms::FontSpec& font = kai12,
+                           Colour colour = forms::colours::black, bool visible = true) {
+    return {.kind = ControlKind::Label,
+            .name = "Label1",
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(height),
+            .caption = text,
+            .visible = visible,
+            .foreColour = colour,
+            .transparent = true,
+            .font = font};
+}
+
+inline ControlSpec line(const char* name, int index, float x1, float y1, float x2, float y2,
+                        int width = 1, Colour colour = forms::colours::black, int style = 1,
+                        bool visible = true) {
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .index = index,
+            .x1 = px(x1),
+            .y1 = px(y1),
+            .x2 = px(x2),
+            .y2 = px(y2),
+            .visible = visible,
+            .borderColour = colour,
+            .borderWidth = width,
+            .borderStyle = style};
+}
+
+// A shape; fillStyle 1 leaves it open, 0 fills it solid.
+inline ControlSpec shape(const char* name, int index, float left, float top, float width,
+                         float height, Colour border, int borderWidth = 1, int fillStyle = 1,
+                         Colour fill = 0, forms::ShapeKind kind = forms::ShapeKind::Rectangle,
+                         bool visible = true) {
+    return {.kind = ControlKind::Shape,
+            .name = name,
+            .index = index,
+            .left = px(left),
+            .top = px(top),
+            .width = px(width),
+            .height = px(height),
+            .visible = visible,
+            .transparent = true,
+            .shape = kind,
+            .borderColour = border,
+            .borderWidth = borderWidth,
+            .fillStyle = fillStyle,
+            .fillColour = fill};
+}
+
+// The hidden picture box that holds the hand pointer.
+inline ControlSpec handBox(const char* name, int index = -1) {
+    return {.kind = ControlKind::PictureBox,
+            .name = name,
+            .index = index,
+            .width = px(32),
+            .height = px(32),
+            .visible = false};
+}
+
+} // namespace circuit::rows

@@ -1,0 +1,93 @@
+#include "demos/electrolysis/pictures.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+namespace electrolysis {
+
+namespace {
+
+constexpr int windowWidth = 518, windowHeight = 350;
+
+// Where one window's circuit runs: the wire x of the ammeter branch, the right end of the slide
+// wire, the electrodes' wire x, the voltmeter's gap and the meter rings.
+struct Circuit {
+    int ammeterWireX;
+    int barRightX;
+    int loopRightX;
+    int leftElectrodeX;
+    int rightElectrodeX;
+    int leadY;
+    int voltmeterLeft, voltmeterRight;
+    QPoint ammeterRing, voltmeterRing;
+};
+
+QImage apparatus(const Circuit& c) {
+    QImage image(windowWidth, windowHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // The battery loop through the knife switch and the whole slide wire.
+    p.drawPolyline(QPolygon({{86, 32}, {c.ammeterWireX, 32}, {c.ammeterWireX, 76}, {56, 76}}));
+    p.drawLine(104, 32, 176, 32);
+    p.drawPolyline(
+        QPolygon({{200, 32}, {c.loopRightX, 32}, {c.loopRightX, 76}, {c.barRightX, 76}}));
+    // The cell circuit: from the slide wire's left end through the ammeter to one electrode,
+    // and from the slider's lead to the other.
+    p.drawPolyline(QPolygon({{c.ammeterWireX, 76},
+                             {c.ammeterWireX, 168},
+                             {c.leftElectrodeX, 168},
+                             {c.leftElectrodeX, 176}}));
+    p.drawLine(c.rightElectrodeX, c.leadY, c.rightElectrodeX, 176);
+    // The voltmeter across the electrodes.
+    p.drawPolyline(
+        QPolygon({{c.leftElectrodeX, 168}, {c.leftElectrodeX, 144}, {c.voltmeterLeft, 144}}));
+    p.drawLine(c.voltmeterRight, 144, c.rightElectrodeX, 144);
+    // Battery plates: tall red and short blue by turns.
+    for (int i = 0; i < 4; ++i) {
+        const bool tall = i % 2 == 0;
+        p.setPen(QPen(tall ? QColor(255, 0, 0) : QColor(0, 0, 192), 2));
+        p.drawLine(86 + 6 * i, tall ? 24 : 28, 86 + 6 * i, tall ? 40 : 36);
+    }
+    // Switch contacts and meter rings.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(176, 32), 2, 2);
+    p.drawEllipse(QPoint(200, 32), 2, 2);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(c.ammeterRing, 10, 10);
+    p.drawEllipse(c.voltmeterRing, 10, 10);
+    return image;
+}
+
+} // namespace
+
+QImage hydrochloricAcidApparatus() {
+    return apparatus({.ammeterWireX = 36,
+                      .barRightX = 264,
+                      .loopRightX = 280,
+                      .leftElectrodeX = 84,
+                      .rightElectrodeX = 172,
+                      .leadY = 95,
+                      .voltmeterLeft = 110,
+                      .voltmeterRight = 151,
+                      .ammeterRing = {69, 113},
+                      .voltmeterRing = {132, 122}});
+}
+
+QImage copperZincApparatus() {
+    return apparatus({.ammeterWireX = 28,
+                      .barRightX = 256,
+                      .loopRightX = 272,
+                      .leftElectrodeX = 76,
+                      .rightElectrodeX = 164,
+                      .leadY = 96,
+                      .voltmeterLeft = 102,
+                      .voltmeterRight = 143,
+                      .ammeterRing = {61, 113},
+                      .voltmeterRing = {124, 122}});
+}
+
+} // namespace electrolysis

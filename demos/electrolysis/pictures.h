@@ -1,0 +1,12 @@
+// The window pictures of 电解's two windows: the wires, the battery and the meter rings, drawn
+// once by code behind the controls.
+#pragma once
+
+#include <QImage>
+
+namespace electrolysis {
+
+QImage hydrochloricAcidApparatus();
+QImage copperZincApparatus();
+
+} // namespace electrolysis

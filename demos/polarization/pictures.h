@@ -1,0 +1,11 @@
+// The window picture of 极化: the wires, the battery and the ammeter ring, drawn once by code
+// behind the controls.
+#pragma once
+
+#include <QImage>
+
+namespace polarization {
+
+QImage apparatus();
+
+} // namespace polarization
