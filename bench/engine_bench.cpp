@@ -1,33 +1,70 @@
-// The diagram engine's handlers against the frame budget: drawing the water diagram, one drag
-// step and one area fill.
+// The diagram engine's handlers against the frame budget: drawing each diagram, one click of the
+// view button, one drag step and one area fill.
 #include "phasediagram/phase_diagram_window.h"
 #include "tests/support/fake_services.h"
 
 #include <benchmark/benchmark.h>
+#include <iterator>
+#include <string>
 
 namespace {
 
 using phasediagram::PhaseDiagramWindow;
 
-struct WaterWindow {
+// The window past its title, showing the water diagram.
+struct LoadedWindow {
     forms::testing::FakeServices fakes;
     PhaseDiagramWindow window{fakes.services};
-    WaterWindow() {
+    LoadedWindow() {
         window.load();
-        window.timer("Timer1", 0).setEnabled(false);
+        window.timer("Timer1", phasediagram::timer_index::titleFade).setEnabled(false);
         window.ShowWaterDiagram();
     }
 };
 
-void drawWaterDiagram(benchmark::State& state) {
-    WaterWindow w;
+// Each built diagram, shown from its menu item and, for the T-x views, one click of the view
+// button.
+struct DiagramView {
+    const char* code;
+    void (*show)(PhaseDiagramWindow&);
+};
+const DiagramView diagramViews[] = {
+    {"0", [](PhaseDiagramWindow& w) { w.ShowWaterDiagram(); }},
+    {"1", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(1); }},
+    {"2", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(2); }},
+    {"3", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(3); }},
+    {"4", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(4); }},
+    {"5", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(5); }},
+    {"12",
+     [](PhaseDiagramWindow& w) {
+         w.ShowGasLiquidDiagram(1);
+         w.ToggleTxView();
+     }},
+};
+
+void drawDiagram(benchmark::State& state) {
+    const DiagramView& view = diagramViews[state.range(0)];
+    LoadedWindow w;
+    view.show(w.window);
+    state.SetLabel(std::string("code ") + view.code);
     for (auto _ : state)
         w.window.engine().DrawDiagramRows();
 }
-BENCHMARK(drawWaterDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawDiagram)->DenseRange(0, std::size(diagramViews) - 1)->Unit(benchmark::kMicrosecond);
+
+// One click of the view button: wipe, redraw and rebuild the regions of the other view.
+void toggleTxView(benchmark::State& state) {
+    LoadedWindow w;
+    const auto item = static_cast<forms::Integer>(state.range(0));
+    w.window.ShowGasLiquidDiagram(item);
+    state.SetLabel("mnuQY(" + std::to_string(item) + ")");
+    for (auto _ : state)
+        w.window.ToggleTxView();
+}
+BENCHMARK(toggleTxView)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void waterDragStep(benchmark::State& state) {
-    WaterWindow w;
+    LoadedWindow w;
     w.window.StartDrag({forms::LeftButton, 0, 300, 200});
     float y = 200;
     for (auto _ : state) {
@@ -38,7 +75,7 @@ void waterDragStep(benchmark::State& state) {
 BENCHMARK(waterDragStep)->Unit(benchmark::kMicrosecond);
 
 void waterAreaFill(benchmark::State& state) {
-    WaterWindow w;
+    LoadedWindow w;
     for (auto _ : state)
         w.window.IdentifyElement({forms::RightButton, 0, 300, 400});
 }
@@ -46,7 +83,7 @@ BENCHMARK(waterAreaFill)->Unit(benchmark::kMicrosecond);
 
 // The gradient fill of the solid area, the largest grid of the two dot fills.
 void gradientFill(benchmark::State& state) {
-    WaterWindow w;
+    LoadedWindow w;
     for (auto _ : state) {
         w.window.engine().sharedCounter = 1;
         w.window.FillRegionDots(3);

@@ -12,8 +12,6 @@ namespace {
 using forms::colours::cyan;
 using forms::colours::white;
 
-const char* const showTxCaption = "显示温度-组成图";
-
 struct DiagramChoice {
     Integer index;     // menu item
     const char* code;  // diagram code in modeCode
@@ -126,10 +124,15 @@ void PhaseDiagramWindow::ApplyPxMasks() {
     control("题", 6).visible = false;
 }
 
-void PhaseDiagramWindow::ApplyTxMasks() {
-    ApplyPxMasks();
-    control("题", 2).left = 176;
-    control("题", 3).top = 160;
+void PhaseDiagramWindow::PlaceAxisMasks(Integer viewKind) {
+    const bool px = viewKind == view_kind::px;
+    control("题", 3).top = px ? 120 : 160;
+    control("题", 2).left = px ? 156 : 176;
+}
+
+const char* PhaseDiagramWindow::GasLiquidTitle(Integer index) {
+    const DiagramChoice* choice = findRow(gasLiquidChoices, index);
+    return choice ? choice->title : "";
 }
 
 void PhaseDiagramWindow::ApplyLiquidSolidMasks() {
@@ -169,10 +172,7 @@ void PhaseDiagramWindow::ShowGasLiquidDiagram(Integer index) {
 
     if (const DiagramChoice* choice = findRow(gasLiquidChoices, index)) {
         engine_.shown.modeCode = choice->code;
-        if (isTxCode(choice->code)) {
-            control("题", 3).top = 160;
-            control("题", 2).left = 176;
-        }
+        if (isTxCode(choice->code)) PlaceAxisMasks(view_kind::tx);
         control("题", 0).caption = choice->title;
         menu("mnuQY", index).checked = true;
         if (isMiscibleCode(choice->code)) engine_.shown.fullyMiscible = forms::True;
@@ -180,10 +180,10 @@ void PhaseDiagramWindow::ShowGasLiquidDiagram(Integer index) {
     }
 
     // The view button offers the T-x view of the diagrams that have one.
-    for (int withTxView : {1, 2, 4, 5})
+    for (Integer withTxView : gasLiquidWithTxView)
         if (menu("mnuQY", withTxView).checked) {
             control("Command1").visible = true;
-            control("Command1").caption = showTxCaption;
+            control("Command1").caption = showTxViewCaption;
         }
 }
 

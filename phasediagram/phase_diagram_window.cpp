@@ -46,6 +46,7 @@ PhaseDiagramWindow::PhaseDiagramWindow(forms::Services& services)
     onMouseUp = [this](const forms::MouseEvent& e) { IdentifyElement(e); };
     onDblClick = [this] { WipeBoard(); };
     control("Command1").onMouseMove = [this](const forms::MouseEvent&) { HoverViewButton(); };
+    control("Command1").onClick = [this] { ToggleTxView(); };
     for (int i = timer_index::titleFade; i <= timer_index::lineFlash; ++i)
         timer("Timer1", i).onTimer = [this, i] { StepAnimation(i); };
     for (int i = picture_index::background; i <= picture_index::oliveFill; ++i)

@@ -10,6 +10,12 @@
 
 namespace phasediagram {
 
+// Captions of the view button Command1: each names the view that its next click shows.
+inline constexpr const char* showTxViewCaption = "显示温度-组成图";
+inline constexpr const char* showPxViewCaption = "显示压力-组成图";
+// The gas-liquid items (mnuQY) whose diagram has a T-x view, in the order the button tries them.
+inline constexpr Integer gasLiquidWithTxView[] = {1, 2, 4, 5};
+
 class PhaseDiagramWindow : public forms::Form {
   public:
     explicit PhaseDiagramWindow(forms::Services& services);
@@ -33,13 +39,20 @@ class PhaseDiagramWindow : public forms::Form {
     void ShowGasLiquidDiagram(Integer index);
     void ShowLiquidSolidDiagram(Integer index);
     void DrawFrameEdges();
+    // The title of a gas-liquid item (mnuQY); empty for items without a diagram.
+    static const char* GasLiquidTitle(Integer index);
+
+    // --- the view button (tx_view.cpp) ---
+    // The Click of Command1: switches between the p-x and the T-x view of the checked item.
+    void ToggleTxView();
 
     // --- mask rows over the background captions (catalogue.cpp) ---
     void ApplyWaterMasks();
     void ApplyTwoComponentMasks(Single patchLeft, Single axisMaskTop);
     void ApplyPxMasks();
-    // The T-x row: the p-x row with 温 and p/Pa covered instead of 压 and T/K.
-    void ApplyTxMasks();
+    // The two masks that follow the view: the vertical caption masked from y 120 (hiding T/K) or
+    // 160 (hiding p/Pa), and the cyan patch over 压 (x 156) or 温 (x 176).
+    void PlaceAxisMasks(Integer viewKind);
     void ApplyLiquidSolidMasks();
 
     // The pointing hand of Picture1(1) (over the frame and the view button) and the eraser of

@@ -3,7 +3,15 @@
 namespace phasediagram {
 
 std::map<std::string, const DiagramTables*> builtInDiagrams() {
-    return {{"0", &waterDiagram()}};
+    return {
+        {"0", &waterDiagram()},
+        {"1", &idealDiagram()},
+        {"2", &positiveDeviationDiagram()},
+        {"3", &negativeDeviationDiagram()},
+        {"4", &maximumDeviationDiagram()},
+        {"5", &minimumDeviationDiagram()},
+        {"12", &temperatureLensDiagram()},
+    };
 }
 
 } // namespace phasediagram

@@ -8,7 +8,13 @@
 
 namespace phasediagram {
 
-const DiagramTables& waterDiagram();
+const DiagramTables& waterDiagram();             // "0"
+const DiagramTables& idealDiagram();             // "1"
+const DiagramTables& positiveDeviationDiagram(); // "2"
+const DiagramTables& negativeDeviationDiagram(); // "3"
+const DiagramTables& maximumDeviationDiagram();  // "4"
+const DiagramTables& minimumDeviationDiagram();  // "5"
+const DiagramTables& temperatureLensDiagram();   // "12"
 
 std::map<std::string, const DiagramTables*> builtInDiagrams();
 
