@@ -25,9 +25,9 @@ constexpr forms::Colour solution = 0x00FFC080;
 const forms::FontSpec song9{.name = "宋体", .points = 9};
 const forms::FontSpec song10{.name = "宋体", .points = 10.5};
 const forms::FontSpec song12{.name = "宋体", .points = 12};
-const forms::FontSpec timesBold{.name = "Times New Roman", .points = 12, .bold = true};
+const forms::FontSpec timesBold{.name = "Times New Roman", .points = 10.5, .bold = true};
 const forms::FontSpec timesBoldItalic{
-    .name = "Times New Roman", .points = 12, .bold = true, .italic = true};
+    .name = "Times New Roman", .points = 10.5, .bold = true, .italic = true};
 
 // The coulometer's pivot and the radii of its scale ticks, pixels.
 constexpr double pivotX = 206, pivotY = 106, tickInner = 22, tickOuter = 27;
@@ -148,8 +148,8 @@ std::vector<ControlSpec> buildControls() {
         label(6, 236, 99, 9, 13, "0", song9),
         label(3, 187, 123, 48, 14, "电量计", song9),
         label(8, 8, 10, 150, 20, "通过      电量", song12),
-        label(9, 43, 10, 40, 20, "4 mol", timesBold),
-        label(10, 80, 10, 12, 20, "F", timesBoldItalic),
+        label(9, 42, 11, 36, 20, "4 mol", timesBold),
+        label(10, 77, 11, 12, 20, "F", timesBoldItalic),
     };
     rows.insert(rows.end(), std::begin(scene), std::end(scene));
     // The coulometer's scale: seven ticks, 6 on the left down to 0 on the right.
