@@ -1,7 +1,12 @@
 // The animated-picture control on Qt: what loads, the end-of-animation event, start and stop.
+#include "forms/form.h"
+#include "forms/qt/form_window.h"
 #include "forms/qt/qt_animated_picture.h"
+#include "forms/units.h"
+#include "tests/support/fake_services.h"
 #include "tools/gif_file.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +77,30 @@ TEST_F(AnimatedPictureTest, EveryPassOfALoopRaisesTheEndEventAndStopHoldsTheFram
     picture.startAnimation();
     EXPECT_TRUE(picture.playing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return passes > stoppedAt; }, 5000));
+}
+
+TEST(AnimatedPictureHost, TheWindowShowsTheTooltipOfTheControlUnderThePointer) {
+    using forms::px;
+    const forms::ControlSpec controls[] = {{.kind = forms::ControlKind::AnimatedPicture,
+                                            .name = "AniGIF1",
+                                            .left = px(20),
+                                            .top = px(10),
+                                            .width = px(50),
+                                            .height = px(40)}};
+    forms::testing::FakeServices fakes;
+    forms::Form form(fakes.services,
+                     {{.name = "Form1", .width = px(100), .height = px(80)}, controls, {}, {}});
+    form.load();
+    form.control("AniGIF1").toolTip = "液相线";
+    forms::qt::FormWindow window(form);
+    window.show();
+    const auto pointAt = [&](QPoint at) {
+        QCursor::setPos(window.mapToGlobal(at));
+        window.sync();
+        return window.toolTip().toStdString();
+    };
+    EXPECT_EQ(pointAt({30, 20}), "液相线");
+    EXPECT_EQ(pointAt({90, 70}), "");
 }
 
 } // namespace
