@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include "forms/animated_picture.h"
 #include "forms/media_player.h"
 #include "forms/units.h"
 
@@ -11,6 +12,7 @@ bool isWindowed(ControlKind kind) {
     case ControlKind::Shape:
     case ControlKind::Line:
     case ControlKind::CommonDialog:
+    case ControlKind::AnimatedPicture: // windowless: labels may lie on its picture
         return false;
     default:
         return true;

@@ -13,6 +13,7 @@
 namespace forms {
 
 class MediaPlayer;
+class AnimatedPicture;
 
 enum class ControlKind {
     Label,
@@ -22,8 +23,9 @@ enum class ControlKind {
     OptionButton,
     Shape,
     Line,
-    MediaPlayer, // the hosted media-player control
-    CommonDialog // invisible at run time; present so descriptions stay complete
+    MediaPlayer,     // the hosted media-player control
+    AnimatedPicture, // the hosted animated-picture (GIF) control
+    CommonDialog     // invisible at run time; present so descriptions stay complete
 };
 
 // Windowed controls lie in front of lightweight ones (labels, shapes, lines) and take focus.
@@ -78,6 +80,7 @@ struct ControlSpec {
         1; // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
     int fillStyle = 1; // as the window's FillStyle
     Colour fillColour = 0;
+    std::string toolTip; // shown while the pointer rests over the control
 };
 
 // A live control: its description row with places in pixels, plus the state that only exists at
@@ -93,7 +96,8 @@ class Control : public ControlSpec {
     QImage picture;     // picture boxes
     Pointer pointer = Pointer::Default;
     CustomPointer customPointer;
-    std::unique_ptr<MediaPlayer> player; // set for media-player controls
+    std::unique_ptr<MediaPlayer> player;        // set for media-player controls
+    std::unique_ptr<AnimatedPicture> animation; // set for animated-picture controls
 
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
     Handler onClick, onDblClick, onGotFocus, onLostFocus;

@@ -26,6 +26,8 @@ Form::Form(Services& services, const WindowDescription& description)
         auto control = std::make_unique<Control>(row);
         if (row.kind == ControlKind::MediaPlayer && services_.makeMediaPlayer)
             control->player = services_.makeMediaPlayer();
+        if (row.kind == ControlKind::AnimatedPicture && services_.makeAnimatedPicture)
+            control->animation = services_.makeAnimatedPicture();
         controls_.push_back(std::move(control));
     }
     for (const TimerSpec& row : description.timers)

@@ -1,4 +1,5 @@
 // Painting the window: the drawing layers and each kind of control.
+#include "forms/animated_picture.h"
 #include "forms/form.h"
 #include "forms/units.h"
 
@@ -189,6 +190,15 @@ void paintLine(QPainter& p, const Control& c) {
     p.restore();
 }
 
+void paintAnimatedPicture(QPainter& p, const Control& c) {
+    const QImage frame = c.animation ? c.animation->currentFrame() : QImage();
+    if (frame.isNull()) return;
+    p.save();
+    p.setClipRect(boundsOf(c));
+    p.drawImage(boundsOf(c).topLeft(), frame);
+    p.restore();
+}
+
 void paintControl(QPainter& p, const Control& c) {
     switch (c.kind) {
     case ControlKind::Label:
@@ -211,6 +221,9 @@ void paintControl(QPainter& p, const Control& c) {
         break;
     case ControlKind::Line:
         paintLine(p, c);
+        break;
+    case ControlKind::AnimatedPicture:
+        paintAnimatedPicture(p, c);
         break;
     case ControlKind::MediaPlayer: // the host shows the player's picture in its place
     case ControlKind::CommonDialog:

@@ -2,6 +2,7 @@
 // settings. The Qt host implements them; tests use fakes.
 #pragma once
 
+#include "forms/animated_picture.h"
 #include "forms/colour.h"
 #include "forms/media_player.h"
 
@@ -27,6 +28,7 @@ class PopupMenuService {
 
 enum class MessageBoxButtons { Ok = 0, OkCancel = 1, YesNo = 4 };
 enum class MessageBoxResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class MessageBoxIcon { None = 0, Critical = 16 };
 
 class MessageBoxService {
   public:
@@ -34,6 +36,12 @@ class MessageBoxService {
     // A modal message box; an empty title shows the program's application title.
     virtual MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
                                   const std::string& title) = 0;
+    // The same box with an icon; a service without icons shows it as the plain box.
+    virtual MessageBoxResult showWithIcon(Form& form, const std::string& text,
+                                          MessageBoxButtons buttons, const std::string& title,
+                                          MessageBoxIcon) {
+        return show(form, text, buttons, title);
+    }
 };
 
 struct OpenFileRequest {
@@ -83,6 +91,7 @@ struct Services {
     SettingsService* settings = nullptr;
     std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer;
     WindowService* windows = nullptr;
+    std::function<std::unique_ptr<AnimatedPicture>()> makeAnimatedPicture;
 };
 
 } // namespace forms

@@ -14,6 +14,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
     fluid-soundfont-gm
+    # giflib, with which the generator in tools/ writes the GIF animations.
+    libgif-dev
     # The faces that stand in for the stored font names (forms/font.cpp).
     fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
     # Tests and benchmarks.

@@ -1,6 +1,7 @@
 #include "forms/qt/application.h"
 
 #include "forms/qt/form_window.h"
+#include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
 
@@ -104,6 +105,7 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
     Services services{&popupMenu, &messageBox, &dialogs,
                       &processes, &settings,   [] { return std::make_unique<QtMediaPlayer>(); },
                       &windows};
+    services.makeAnimatedPicture = [] { return std::make_unique<QtAnimatedPicture>(); };
 
     present(makeMain(services));
     scheduleStartupCheckIfAsked();

@@ -1,5 +1,6 @@
 #include "forms/qt/form_window.h"
 
+#include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
 #include "forms/units.h"
 
@@ -46,6 +47,15 @@ QCursor cursorOf(Pointer pointer, const CustomPointer* image) {
     return QCursor(Qt::ArrowCursor);
 }
 
+// The tooltip of the front-most shown control under the pointer that has one.
+QString toolTipAt(const Form& form, QPointF at) {
+    for (const auto& control : form.controls())
+        if (!control->toolTip.empty() && control->visible &&
+            control->covers(static_cast<float>(at.x()), static_cast<float>(at.y())))
+            return QString::fromStdString(control->toolTip);
+    return {};
+}
+
 } // namespace
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -69,6 +79,14 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
         players_.emplace_back(control.get(), player);
         connect(player, &QtMediaPlayer::pictureChanged, this, &FormWindow::sync);
         connect(player, &QtMediaPlayer::frameChanged, this, [this, c = control.get()] {
+            update(pixelOf(c->left), pixelOf(c->top), pixelOf(c->width), pixelOf(c->height));
+        });
+    }
+    for (const auto& control : form.controls()) {
+        auto* animation = dynamic_cast<QtAnimatedPicture*>(control->animation.get());
+        if (!animation) continue;
+        connect(animation, &QtAnimatedPicture::animationFinished, this, &FormWindow::sync);
+        connect(animation, &QtAnimatedPicture::frameChanged, this, [this, c = control.get()] {
             update(pixelOf(c->left), pixelOf(c->top), pixelOf(c->width), pixelOf(c->height));
         });
     }
@@ -114,6 +132,7 @@ void FormWindow::updatePointer(QPointF at) {
             : nullptr;
     if (pointer == Pointer::Custom && !image) image = &form_.customPointer;
     setCursor(cursorOf(pointer, image));
+    setToolTip(toolTipAt(form_, at));
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

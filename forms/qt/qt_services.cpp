@@ -65,7 +65,14 @@ MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at) {
 
 MessageBoxResult QtMessageBoxService::show(Form& form, const std::string& message,
                                            MessageBoxButtons buttons, const std::string& title) {
+    return showWithIcon(form, message, buttons, title, MessageBoxIcon::None);
+}
+
+MessageBoxResult QtMessageBoxService::showWithIcon(Form& form, const std::string& message,
+                                                   MessageBoxButtons buttons,
+                                                   const std::string& title, MessageBoxIcon icon) {
     QMessageBox box(refreshed(windowOf_(form)));
+    if (icon == MessageBoxIcon::Critical) box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
     box.setText(text(message));
     switch (buttons) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,39 @@ class FakeMediaPlayer : public MediaPlayer {
 
   private:
     std::string fileName_;
+};
+
+// Records every call made to one animated-picture control. A load succeeds unless its path is
+// listed as unreadable; the test raises the end-of-animation event itself.
+class FakeAnimatedPicture : public AnimatedPicture {
+  public:
+    int loadGifFile(const std::string& path) override {
+        calls.push_back("LoadGifFile=" + path);
+        if (unreadable.count(path)) return 0;
+        fileName = path;
+        running = true;
+        return loaded;
+    }
+    void startAnimation() override {
+        calls.push_back("StartAnimation");
+        running = true;
+    }
+    void stopAnimation() override {
+        calls.push_back("StopAnimation");
+        running = false;
+    }
+    bool playing() const override { return running; }
+    QImage currentFrame() const override { return frame; }
+    // The control reports that its animation has played through.
+    void finishPass() {
+        if (onAnimationFinished) onAnimationFinished();
+    }
+
+    std::vector<std::string> calls;
+    std::set<std::string> unreadable;
+    std::string fileName; // the file last loaded
+    QImage frame;         // what the control shows
+    bool running = false;
 };
 
 class FakePopupMenu : public PopupMenuService {
@@ -64,13 +98,18 @@ class FakeMessageBox : public MessageBoxService {
         std::string text;
         MessageBoxButtons buttons;
         std::string title;
+        MessageBoxIcon icon = MessageBoxIcon::None;
     };
     std::vector<Shown> shown;
     std::deque<MessageBoxResult> answers;
 
-    MessageBoxResult show(Form&, const std::string& text, MessageBoxButtons buttons,
+    MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
                           const std::string& title) override {
-        shown.push_back({text, buttons, title});
+        return showWithIcon(form, text, buttons, title, MessageBoxIcon::None);
+    }
+    MessageBoxResult showWithIcon(Form&, const std::string& text, MessageBoxButtons buttons,
+                                  const std::string& title, MessageBoxIcon icon) override {
+        shown.push_back({text, buttons, title, icon});
         if (answers.empty()) return MessageBoxResult::Ok;
         const MessageBoxResult answer = answers.front();
         answers.pop_front();
@@ -142,6 +181,7 @@ struct FakeServices {
     FakeSettings settings;
     FakeWindows windows;
     std::vector<FakeMediaPlayer*> players;
+    std::vector<FakeAnimatedPicture*> animations;
     Services services{&popupMenu,
                       &messageBox,
                       &dialogs,
@@ -152,7 +192,12 @@ struct FakeServices {
                           players.push_back(player.get());
                           return std::unique_ptr<MediaPlayer>(std::move(player));
                       },
-                      &windows};
+                      &windows,
+                      [this] {
+                          auto animation = std::make_unique<FakeAnimatedPicture>();
+                          animations.push_back(animation.get());
+                          return std::unique_ptr<AnimatedPicture>(std::move(animation));
+                      }};
 };
 
 } // namespace forms::testing
