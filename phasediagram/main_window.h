@@ -75,6 +75,9 @@ class MainWindow : public forms::Form {
     void FillRegionDots(int index);
 
   private:
+    // The self-test window while it is open, to bring it to the front or close it.
+    std::weak_ptr<forms::Form> selfTest_;
+
     // Steps of the reset that every diagram choice runs first.
     void ClearCheckMarks();
     void ResetRegions();
