@@ -50,6 +50,22 @@ QWidget* refreshed(QWidget* window) {
     return window;
 }
 
+QMessageBox::Icon qtIcon(MessageBoxIcon icon) {
+    switch (icon) {
+    case MessageBoxIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageBoxIcon::Question:
+        return QMessageBox::Question;
+    case MessageBoxIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageBoxIcon::Information:
+        return QMessageBox::Information;
+    case MessageBoxIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace
 
 MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at) {
@@ -65,7 +81,14 @@ MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at) {
 
 MessageBoxResult QtMessageBoxService::show(Form& form, const std::string& message,
                                            MessageBoxButtons buttons, const std::string& title) {
+    return showWithIcon(form, message, buttons, title, MessageBoxIcon::None);
+}
+
+MessageBoxResult QtMessageBoxService::showWithIcon(Form& form, const std::string& message,
+                                                   MessageBoxButtons buttons,
+                                                   const std::string& title, MessageBoxIcon icon) {
     QMessageBox box(refreshed(windowOf_(form)));
+    box.setIcon(qtIcon(icon));
     box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
     box.setText(text(message));
     switch (buttons) {

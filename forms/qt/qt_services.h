@@ -28,6 +28,8 @@ class QtMessageBoxService : public MessageBoxService {
         : windowOf_(std::move(windowOf)), applicationTitle_(std::move(applicationTitle)) {}
     MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
                           const std::string& title) override;
+    MessageBoxResult showWithIcon(Form& form, const std::string& text, MessageBoxButtons buttons,
+                                  const std::string& title, MessageBoxIcon icon) override;
 
   private:
     WindowOf windowOf_;

@@ -97,8 +97,9 @@ void SelfTestWindow::endTest() {
     verdict.caption = verdictFor(percentScore);
 
     replayBoxOpen_ = true;
-    replayAnswer = static_cast<Integer>(services().messageBox->show(
-        *this, "再来一次？", forms::MessageBoxButtons::OkCancel, "提示窗口"));
+    replayAnswer = static_cast<Integer>(
+        services().messageBox->showWithIcon(*this, "再来一次？", forms::MessageBoxButtons::OkCancel,
+                                            "提示窗口", forms::MessageBoxIcon::Information));
     replayBoxOpen_ = false;
 
     if (replayAnswer == static_cast<Integer>(forms::MessageBoxResult::Ok)) {

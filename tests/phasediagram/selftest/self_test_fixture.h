@@ -24,6 +24,7 @@ class ReplayBox : public forms::MessageBoxService {
     struct Seen {
         std::string text, title;
         forms::MessageBoxButtons buttons;
+        forms::MessageBoxIcon icon;
         std::string mark, verdict;
         bool markShown, verdictShown;
     };
@@ -33,13 +34,18 @@ class ReplayBox : public forms::MessageBoxService {
     std::function<void()> whileOpen;
     SelfTestWindow* window = nullptr;
 
-    forms::MessageBoxResult show(forms::Form&, const std::string& text,
+    forms::MessageBoxResult show(forms::Form& form, const std::string& text,
                                  forms::MessageBoxButtons buttons,
                                  const std::string& title) override {
+        return showWithIcon(form, text, buttons, title, forms::MessageBoxIcon::None);
+    }
+    forms::MessageBoxResult showWithIcon(forms::Form&, const std::string& text,
+                                         forms::MessageBoxButtons buttons, const std::string& title,
+                                         forms::MessageBoxIcon icon) override {
         forms::Control& mark = window->control("成绩", 1);
         forms::Control& verdict = window->control("成绩", 2);
-        seen.push_back(
-            {text, title, buttons, mark.caption, verdict.caption, mark.visible, verdict.visible});
+        seen.push_back({text, title, buttons, icon, mark.caption, verdict.caption, mark.visible,
+                        verdict.visible});
         if (whileOpen) whileOpen();
         if (answers.empty()) return forms::MessageBoxResult::Cancel;
         const auto answer = answers.front();

@@ -189,6 +189,7 @@ TEST_F(SelfTest, AllRightAnswersGiveFullMarksAndOfferAReplay) {
     EXPECT_EQ(box.text, "再来一次？");
     EXPECT_EQ(box.title, "提示窗口");
     EXPECT_EQ(box.buttons, forms::MessageBoxButtons::OkCancel);
+    EXPECT_EQ(box.icon, forms::MessageBoxIcon::Information);
     EXPECT_EQ(box.mark, "100");
     EXPECT_EQ(box.verdict, "你学得很好！");
     EXPECT_TRUE(box.markShown);
