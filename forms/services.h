@@ -28,7 +28,13 @@ class PopupMenuService {
 
 enum class MessageBoxButtons { Ok = 0, OkCancel = 1, YesNo = 4 };
 enum class MessageBoxResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-enum class MessageBoxIcon { None = 0, Critical = 16 };
+enum class MessageBoxIcon {
+    None = 0,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64
+};
 
 class MessageBoxService {
   public:
@@ -36,7 +42,8 @@ class MessageBoxService {
     // A modal message box; an empty title shows the program's application title.
     virtual MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
                                   const std::string& title) = 0;
-    // The same box with an icon; a service without icons shows it as the plain box.
+    // The same box with an icon beside the text; a service that shows no icons shows the plain
+    // box.
     virtual MessageBoxResult showWithIcon(Form& form, const std::string& text,
                                           MessageBoxButtons buttons, const std::string& title,
                                           MessageBoxIcon) {

@@ -2,6 +2,7 @@
 
 #include "forms/program_folder.h"
 #include "phasediagram/pictures.h"
+#include "phasediagram/selftest/self_test_window.h"
 #include "phasediagram/window_description.h"
 
 #include <algorithm>
@@ -186,8 +187,19 @@ void PhaseDiagramWindow::HoverViewButton() {
 }
 
 void PhaseDiagramWindow::RunProgramMenu(int index) {
-    // The self-test, instructions and about windows are not part of this program yet.
-    if (index == 5) unload();
+    const std::shared_ptr<forms::Form> selfTest = selfTest_.lock();
+    const bool selfTestOpen = selfTest && !selfTest->unloaded();
+    if (index == 0 && selfTestOpen) services().windows->activate(*selfTest);
+    if (index == 0 && !selfTestOpen) {
+        auto opened = std::make_shared<selftest::SelfTestWindow>(services(), HandPointer());
+        selfTest_ = opened;
+        services().windows->show(opened);
+    }
+    // The instructions and about windows are not part of this program yet.
+    if (index == 5) {
+        if (selfTestOpen) selfTest->unload();
+        unload();
+    }
 }
 
 void PhaseDiagramWindow::RestoreBackground() {

@@ -61,6 +61,9 @@ class PhaseDiagramWindow : public forms::Form {
     forms::CustomPointer EraserPointer();
 
   private:
+    // The self-test window while it is open, to bring it to the front or close it.
+    std::weak_ptr<forms::Form> selfTest_;
+
     // The window as the engine sees it.
     class Host : public EngineHost {
       public:

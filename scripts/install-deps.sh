@@ -14,8 +14,9 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
     fluid-soundfont-gm
-    # giflib, with which the generator in tools/ writes the GIF animations.
-    libgif-dev
+    # giflib and libsndfile, with which the generators in tools/ write the GIF animations and
+    # the self-test's WAV chime.
+    libgif-dev libsndfile1-dev
     # The faces that stand in for the stored font names (forms/font.cpp).
     fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
     # Tests and benchmarks.

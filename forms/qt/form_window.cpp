@@ -4,6 +4,7 @@
 #include "forms/qt/qt_media_player.h"
 #include "forms/units.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -99,6 +100,7 @@ FormWindow::~FormWindow() = default;
 
 void FormWindow::sync() {
     if (syncing_) return;
+    closeOtherUnloadedWindows();
     syncing_ = true;
     if (form_.unloaded()) {
         timer_.stop();
@@ -122,6 +124,13 @@ void FormWindow::sync() {
         timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
     update();
     syncing_ = false;
+}
+
+void FormWindow::closeOtherUnloadedWindows() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<FormWindow*>(widget);
+        if (other && other != this && other->isVisible() && other->form_.unloaded()) other->close();
+    }
 }
 
 void FormWindow::updatePointer(QPointF at) {

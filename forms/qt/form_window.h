@@ -39,6 +39,9 @@ class FormWindow : public QWidget {
     void press(QMouseEvent* event, bool doubleClick);
     void onTimer();
     void updatePointer(QPointF at);
+    // A handler may unload another window of the program (the program's exit closes them all):
+    // that window closes at once, not only at its own next event.
+    void closeOtherUnloadedWindows();
 
     Form& form_;
     QElapsedTimer clock_;

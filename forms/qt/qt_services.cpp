@@ -50,6 +50,22 @@ QWidget* refreshed(QWidget* window) {
     return window;
 }
 
+QMessageBox::Icon qtIcon(MessageBoxIcon icon) {
+    switch (icon) {
+    case MessageBoxIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageBoxIcon::Question:
+        return QMessageBox::Question;
+    case MessageBoxIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageBoxIcon::Information:
+        return QMessageBox::Information;
+    case MessageBoxIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace
 
 MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at) {
@@ -72,7 +88,7 @@ MessageBoxResult QtMessageBoxService::showWithIcon(Form& form, const std::string
                                                    MessageBoxButtons buttons,
                                                    const std::string& title, MessageBoxIcon icon) {
     QMessageBox box(refreshed(windowOf_(form)));
-    if (icon == MessageBoxIcon::Critical) box.setIcon(QMessageBox::Critical);
+    box.setIcon(qtIcon(icon));
     box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
     box.setText(text(message));
     switch (buttons) {

@@ -71,3 +71,25 @@ TEST(QtHost, WindowFeedsTheFormMouseEventsAndRealTimeTicks) {
     QTest::qWait(80);
     EXPECT_EQ(ticks, 3); // the timer switched itself off after its third tick
 }
+
+TEST(QtHost, WindowUnloadedByAnotherWindowsHandlerClosesAtOnce) {
+    forms::testing::FakeServices fakes;
+    Form main(fakes.services, {{.name = "Main", .width = px(100), .height = px(80)}});
+    Form other(fakes.services, {{.name = "Other", .width = px(100), .height = px(80)}});
+    main.onClick = [&] {
+        other.unload();
+        main.unload();
+    };
+    main.load();
+    other.load();
+    qt::FormWindow mainWindow(main);
+    qt::FormWindow otherWindow(other);
+    mainWindow.sync();
+    otherWindow.sync();
+    mainWindow.show();
+    otherWindow.show();
+
+    QTest::mouseClick(&mainWindow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_FALSE(otherWindow.isVisible());
+}
