@@ -78,6 +78,11 @@ struct ControlSpec {
         1; // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
     int fillStyle = 1; // as the window's FillStyle
     Colour fillColour = 0;
+    // Command buttons: Enter presses the default button, Esc the cancel button.
+    bool defaultButton = false;
+    bool cancelButton = false;
+    // Multi-line text boxes: a vertical scroll bar at the right edge (the text stays read-only).
+    bool verticalScrollBar = false;
 };
 
 // A live control: its description row with places in pixels, plus the state that only exists at
@@ -90,6 +95,7 @@ class Control : public ControlSpec {
     Control& operator=(const Control&) = delete;
 
     bool value = false; // option button: selected
+    int firstLine = 0;  // text box with a scroll bar: the wrapped line shown at the top
     QImage picture;     // picture boxes
     Pointer pointer = Pointer::Default;
     CustomPointer customPointer;

@@ -1,6 +1,8 @@
 #include "phasediagram/main_window.h"
 
 #include "forms/program_folder.h"
+#include "phasediagram/about/about_window.h"
+#include "phasediagram/instructions/instructions_window.h"
 #include "phasediagram/pictures.h"
 #include "phasediagram/window_description.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 constexpr forms::Colour viewButtonHoverColour = 0x00C0C000;
 const char* const titleHint = "请在方框外任意处点击……";
+
+template <typename Window> std::shared_ptr<forms::Form> makeWindow(forms::Services& services) {
+    return std::make_shared<Window>(services);
+}
 
 } // namespace
 
@@ -39,6 +45,8 @@ MainWindow::MainWindow(forms::Services& services)
         menu("mnuYG", i).onClick = [this, i] { ShowLiquidSolidDiagram(static_cast<Integer>(i)); };
     for (int i = 0; i <= 5; ++i)
         menu("mnu", i).onClick = [this, i] { RunProgramMenu(i); };
+    for (int i = 1; i <= 11; ++i)
+        menu("mnuFig", i).onClick = [this, i] { whiteboard.SelectTool(i); };
 }
 
 forms::CustomPointer MainWindow::HandPointer() {
@@ -127,8 +135,13 @@ void MainWindow::HoverViewButton() {
 }
 
 void MainWindow::RunProgramMenu(int index) {
-    // The self-test, instructions and about windows are not part of this program yet.
-    if (index == 5) unload();
+    // The self-test window is not part of this program yet.
+    if (index == 2) programWindows.open("说明", makeWindow<instructions::InstructionsWindow>);
+    if (index == 3) programWindows.open("关于", makeWindow<about::AboutWindow>);
+    if (index == 5) {
+        programWindows.closeAll();
+        unload();
+    }
 }
 
 void MainWindow::RestoreBackground() {

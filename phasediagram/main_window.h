@@ -4,7 +4,9 @@
 #include "forms/form.h"
 #include "forms/numeric.h"
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/program_windows.h"
 #include "phasediagram/pt_in_poly.h"
+#include "phasediagram/whiteboard/whiteboard.h"
 
 #include <array>
 #include <map>
@@ -35,6 +37,10 @@ class MainWindow : public forms::Form {
     Integer sharedCounter = 0;
     Single plotX = 0, plotY = 0;
     Single sysPointX = 0, phaseX1 = 0, phaseX2 = 0, phaseX3 = 0, markY = 0;
+    // The modeless windows that the program menu opens.
+    ProgramWindows programWindows{services()};
+    // The whiteboard's tools and the colour dialog's colour.
+    whiteboard::Whiteboard whiteboard{*this};
 
     // --- handlers of the window shell and the catalogue ---
     void InitMainWindow();

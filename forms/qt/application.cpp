@@ -57,6 +57,10 @@ class QtWindowService : public WindowService {
             window->activateWindow();
         }
     }
+    void close(Form& form) override {
+        form.unload();
+        if (auto* window = static_cast<FormWindow*>(windowOf(form))) window->sync();
+    }
 };
 
 } // namespace

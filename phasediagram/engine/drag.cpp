@@ -140,6 +140,7 @@ void MainWindow::BeginDrag(const forms::MouseEvent& event) {
     surface().autoRedraw = true;
     pointer = forms::Pointer::Cross;
     surface().drawWidth = 1;
+    whiteboard.StartStroke();
     if (modeCode == "GUM") {
         pointer = forms::Pointer::Custom;
         customPointer = EraserPointer();
@@ -165,8 +166,12 @@ void MainWindow::TrackPointer(const forms::MouseEvent& event) {
     if (whiteboardMode == forms::False) {
         pointDragged = forms::True;
         surface().fillColour = engine::white;
+    } else {
+        whiteboard.PreparePen();
     }
-    if (const DiagramTables* diagram = engine::shownDiagram(*this)) {
+    if (whiteboard::isToolCode(modeCode)) {
+        whiteboard.StepTool(event.x, event.y);
+    } else if (const DiagramTables* diagram = engine::shownDiagram(*this)) {
         switch (diagram->drag) {
         case DragRule::Vertical:
             verticalStep(*this, *diagram, event.x, event.y);

@@ -110,6 +110,7 @@ void MainWindow::IdentifyElement(const forms::MouseEvent& event) {
         pointDragged = forms::False;
         pointer = forms::Pointer::Custom;
         customPointer = HandPointer();
+        whiteboard.FinishTool(event.x, event.y);
         if (const DiagramTables* diagram = engine::shownDiagram(*this))
             nameLineOrPoint(*this, *diagram, event.x, event.y);
     }
