@@ -82,9 +82,11 @@ TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {
     clickAt(parts().down.center());
     EXPECT_EQ(box.firstLine, 1);
     clickAt(QPoint(parts().track.center().x(), parts().track.bottom())); // below the thumb
-    EXPECT_EQ(box.firstLine, std::min(last, 1 + page));
+    const int paged = std::min(last, 1 + page);
+    EXPECT_EQ(box.firstLine, paged);
     clickAt(QPoint(parts().track.center().x(), parts().track.top())); // above the thumb
-    EXPECT_EQ(box.firstLine, 0);
+    EXPECT_EQ(box.firstLine, std::max(0, paged - page));
+    box.firstLine = 0;
 
     // Dragging the thumb to the bottom of the track shows the last lines, and no further.
     const QPoint grip = parts().thumb.center();

@@ -195,7 +195,8 @@ TEST_F(WhiteboardTest, ConeEllipsesGrowOnTheVerticalThroughThePress) {
     // semi-axis of a third of the drag length and a vertical one of a ninth.
     for (int y : {210, 270, 330}) {
         const int rx = (y - 150) / 3;
-        for (QPointF p : {QPointF(300 - rx, y), QPointF(300 + rx, y), QPointF(300, y - rx / 3)})
+        const QPointF top(300, qRound(y - rx / 3.0));
+        for (QPointF p : {QPointF(300 - rx, y), QPointF(300 + rx, y), top})
             EXPECT_EQ(shown(p), red) << p.x() << "," << p.y();
         for (QPointF p : {QPointF(300, y), QPointF(300 + rx + 3, y), QPointF(300 - rx - 3, y)})
             EXPECT_EQ(shown(p), white) << p.x() << "," << p.y();
@@ -224,16 +225,23 @@ TEST_F(WhiteboardTest, EraserIsFifteenPixelsWideInTheBackColourAndKeepsTheColour
     fakes.dialogs.colourAnswers = {green, yellow};
     tool(9);
     tool(10);
+    tool(5);
+    drag({200, 300}, {{200, 80}}, {200, 80}); // a green ray up the middle
     tool(7);
-    const QPointF edgeDot(200, 75); // a dot of the frame's dotted top edge
+    const QPointF edgeDot(300, 75); // a dot of the frame's dotted top edge
     ASSERT_NE(shown(edgeDot), white);
-    press({150, 82});
+    press({150, 150});
     EXPECT_EQ(window.customPointer.image, window.EraserPointer().image);
+    move({250, 150});
     move({250, 82});
-    release({250, 82});
-    EXPECT_EQ(shown(edgeDot), white); // 7 pixels above the stroke's middle
-    EXPECT_EQ(shown({200, 89}), white);
-    EXPECT_NE(shown({200, 74}), shown({200, 82})); // 8 above: the background's frame line
+    move({350, 82});
+    release({350, 82});
+    // Across the ray the stroke is 15 pixels wide: 7 on each side of its middle.
+    for (int y = 143; y <= 157; ++y)
+        EXPECT_EQ(shown({200, static_cast<qreal>(y)}), white) << y;
+    EXPECT_EQ(shown({200, 142}), green);
+    EXPECT_EQ(shown({200, 158}), green);
+    EXPECT_EQ(shown(edgeDot), white); // the background's frame edge is painted over too
     EXPECT_EQ(window.surface().foreColour, green);
     EXPECT_EQ(window.surface().fillColour, yellow);
     EXPECT_EQ(window.customPointer.image, window.HandPointer().image);
