@@ -20,8 +20,8 @@ QRect boundsOf(const Control& box) {
     return QRect(pixelOf(box.left), pixelOf(box.top), pixelOf(box.width), pixelOf(box.height));
 }
 
-std::vector<TextLine> wrap(const QString& text, const QFont& font, int width) {
-    std::vector<TextLine> lines;
+std::vector<QString> wrap(const QString& text, const QFont& font, int width) {
+    std::vector<QString> lines;
     QString plain = text;
     plain.remove(QLatin1Char('\r'));
     QStringList paragraphs = plain.split(QLatin1Char('\n'));
@@ -39,7 +39,7 @@ std::vector<TextLine> wrap(const QString& text, const QFont& font, int width) {
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            lines.push_back({paragraph.mid(line.textStart(), line.textLength())});
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
         }
         layout.endLayout();
     }
@@ -128,7 +128,7 @@ void paintScrollingText(QPainter& p, const Control& box) {
     int y = layout.text.top();
     for (std::size_t i = static_cast<std::size_t>(first);
          i < layout.lines.size() && y < layout.text.bottom(); ++i, y += layout.lineHeight)
-        p.drawText(layout.text.left(), y + ascent, layout.lines[i].text);
+        p.drawText(layout.text.left(), y + ascent, layout.lines[i]);
     p.restore();
 
     const ScrollBarParts parts = scrollBarParts(layout, first);

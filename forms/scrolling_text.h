@@ -15,16 +15,11 @@ class Control;
 
 inline constexpr int scrollBarWidth = 16;
 
-// One wrapped line: a piece of one line of the text.
-struct TextLine {
-    QString text;
-};
-
 struct ScrollingTextLayout {
     QRect text; // where the lines show
     QRect bar;  // the scroll bar at the right edge
     int lineHeight = 1;
-    std::vector<TextLine> lines;
+    std::vector<QString> lines; // the wrapped lines, each a piece of one line of the text
 
     int visibleLines() const { return std::max(1, text.height() / lineHeight); }
     int lastFirstLine() const {

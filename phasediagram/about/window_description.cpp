@@ -45,7 +45,7 @@ const ControlSpec controls[] = {
      .caption =
          "本程序用于教师课堂讲解相图，也适用于学生自学。    程序编制者： Dravenholt   Kelvaro",
      .foreColour = forms::colours::black},
-    // The etched separator: a white line under a grey one drawn one pixel lower by its width.
+    // The etched separator: a light line and a dark one at the same height.
     {.kind = ControlKind::Line,
      .name = "Line1",
      .index = 0,

@@ -53,8 +53,8 @@ struct ScrollingTextTest : ::testing::Test {
 TEST_F(ScrollingTextTest, WrapsEveryTextLineAndKeepsTheBarInsideTheBorder) {
     const ScrollingTextLayout l = layout();
     ASSERT_EQ(l.lines.size(), 20u); // the closing line break adds no empty line
-    EXPECT_EQ(l.lines.front().text, "line 1");
-    EXPECT_EQ(l.lines.back().text, "line 20");
+    EXPECT_EQ(l.lines.front(), "line 1");
+    EXPECT_EQ(l.lines.back(), "line 20");
     EXPECT_EQ(l.bar.right(), 10 + 200 - 1 - 2);
     EXPECT_EQ(l.bar.width(), scrollBarWidth);
     EXPECT_LT(l.text.right(), l.bar.left());
@@ -68,9 +68,9 @@ TEST_F(ScrollingTextTest, LongLinesWrapToTheTextWidth) {
     ASSERT_GT(l.lines.size(), 2u);
     std::size_t letters = 0;
     for (std::size_t i = 0; i + 1 < l.lines.size(); ++i)
-        letters += static_cast<std::size_t>(l.lines[i].text.size());
+        letters += static_cast<std::size_t>(l.lines[i].size());
     EXPECT_EQ(letters, 200u);
-    EXPECT_EQ(l.lines.back().text, "short");
+    EXPECT_EQ(l.lines.back(), "short");
 }
 
 TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {

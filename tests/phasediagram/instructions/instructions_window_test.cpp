@@ -79,7 +79,7 @@ TEST(InstructionsWindow, ShowsTheTextReadOnlyWithEveryLineWithinReach) {
         click(window, parts.down.center().x(), parts.down.center().y());
     EXPECT_EQ(text.firstLine, layout.lastFirstLine());
     EXPECT_EQ(text.firstLine + layout.visibleLines(), static_cast<int>(layout.lines.size()));
-    EXPECT_EQ(layout.lines.back().text, "         谢谢使用！");
+    EXPECT_EQ(layout.lines.back(), "         谢谢使用！");
 }
 
 } // namespace
