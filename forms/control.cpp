@@ -2,6 +2,7 @@
 
 #include "forms/animated_picture.h"
 #include "forms/media_player.h"
+#include "forms/scrolling_text.h"
 #include "forms/units.h"
 
 namespace forms {
@@ -22,6 +23,7 @@ bool isWindowed(ControlKind kind) {
 Control::Control(const ControlSpec& spec) : ControlSpec(spec) {
     for (float* place : {&left, &top, &width, &height, &x1, &y1, &x2, &y2})
         *place = twipsToPixels(*place);
+    if (verticalScrollBar) attachScrollBar(*this);
 }
 
 Control::~Control() = default;

@@ -81,6 +81,11 @@ struct ControlSpec {
     int fillStyle = 1; // as the window's FillStyle
     Colour fillColour = 0;
     std::string toolTip; // shown while the pointer rests over the control
+    // Command buttons: Enter presses the default button, Esc the cancel button.
+    bool defaultButton = false;
+    bool cancelButton = false;
+    // Multi-line text boxes: a vertical scroll bar at the right edge (the text stays read-only).
+    bool verticalScrollBar = false;
 };
 
 // A live control: its description row with places in pixels, plus the state that only exists at
@@ -93,6 +98,7 @@ class Control : public ControlSpec {
     Control& operator=(const Control&) = delete;
 
     bool value = false; // option button: selected
+    int firstLine = 0;  // text box with a scroll bar: the wrapped line shown at the top
     QImage picture;     // picture boxes
     Pointer pointer = Pointer::Default;
     CustomPointer customPointer;

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/dialog_keys.h"
 #include "forms/media_player.h"
 #include "forms/units.h"
 
@@ -80,6 +81,13 @@ void Form::popupMenu(MenuItem& menu) {
     MenuItem* chosen = services_.popupMenu->popup(*this, menu, lastPointer_);
     if (chosen && chosen->enabled && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
     scheduleTimers();
+}
+
+void Form::releasePointer() {
+    heldButtons_ = 0;
+    capture_ = nullptr;
+    captureIsForm_ = false;
+    pressWasDouble_ = false;
 }
 
 void Form::unload() {
@@ -218,7 +226,9 @@ bool Form::shortcut(const std::string& keys) {
                 pending.push_back(child.get());
         }
     }
-    return false;
+    if (!pressDialogButton(controls_, keys)) return false;
+    scheduleTimers();
+    return true;
 }
 
 void Form::setNow(std::int64_t now) {

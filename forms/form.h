@@ -51,6 +51,9 @@ class Form {
     void selectOption(Control& option);
     // Opens a menu as a pop-up at the pointer and runs the chosen item's Click.
     void popupMenu(MenuItem& menu);
+    // Forgets the held buttons and the control that holds the pointer, for a handler whose modal
+    // moment (a menu, a dialog) took the release: the next press starts afresh.
+    void releasePointer();
     // Unloads the window: its Unload handler runs and the host closes it.
     void unload();
     bool unloaded() const { return unloaded_; }
@@ -67,7 +70,8 @@ class Form {
     void pointerRelease(int button, int shift, float x, float y);
     // The user resized the window (twips); raises Resize.
     void resizeTo(float widthTwips, float heightTwips);
-    // Runs the Click of the enabled menu item with this shortcut; false when there is none.
+    // Runs the Click of the enabled menu item with this shortcut, or for Enter and Esc that of the
+    // default or cancel button; false when there is none.
     bool shortcut(const std::string& keys);
 
     // Timers. Time is in milliseconds on the host's clock (virtual in tests).

@@ -1,6 +1,7 @@
 // Painting the window: the drawing layers and each kind of control.
 #include "forms/animated_picture.h"
 #include "forms/form.h"
+#include "forms/scrolling_text.h"
 #include "forms/units.h"
 
 #include <QPainter>
@@ -65,6 +66,10 @@ void paintTextBox(QPainter& p, const Control& c) {
         inner = r.adjusted(3, 2, -3, -2);
     } else {
         inner = r.adjusted(1, 0, -1, 0);
+    }
+    if (c.verticalScrollBar) {
+        paintScrollingText(p, c);
+        return;
     }
     p.setFont(toQFont(c.font));
     p.setPen(toQColor(c.foreColour)); // a disabled text box keeps its text colour

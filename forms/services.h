@@ -88,6 +88,8 @@ class WindowService {
     virtual void show(std::shared_ptr<Form> form) = 0;
     // Brings a shown window to the front.
     virtual void activate(Form& form) = 0;
+    // Unloads a shown window and closes it.
+    virtual void close(Form& form) = 0;
 };
 
 struct Services {

@@ -57,6 +57,16 @@ QRect spanOf(float x1, float y1, float x2, float y2, int margin) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Makes a rectangle of a premultiplied ARGB32 image transparent, row by row: small clears at every
+// move stay cheaper than a painter.
+void clearRect(QImage& image, QRect rect) {
+    rect = rect.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + rect.left(), row + rect.right() + 1, QRgb(0));
+    }
+}
+
 } // namespace
 
 Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour) {
@@ -68,7 +78,7 @@ void Surface::resize(int width, int height) {
     height = std::max(height, 1);
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(toQColor(backColour_));
-    QImage grownScreen(width, height, QImage::Format_ARGB32);
+    QImage grownScreen(width, height, QImage::Format_ARGB32_Premultiplied);
     grownScreen.fill(Qt::transparent);
     if (!persistent_.isNull()) {
         QPainter(&grown).drawImage(0, 0, persistent_);
@@ -76,7 +86,7 @@ void Surface::resize(int width, int height) {
     }
     persistent_ = grown;
     screen_ = grownScreen;
-    scratch_ = QImage(width, height, QImage::Format_ARGB32);
+    scratch_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     scratch_.fill(Qt::transparent);
     if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
 }
@@ -99,7 +109,9 @@ void Surface::setPicture(const QImage& picture) {
 }
 
 void Surface::cls() {
-    screen_.fill(Qt::transparent);
+    // Only the part drawn on needs clearing: rubber bands clear the layer at every move.
+    clearRect(screen_, screenDrawn_);
+    screenDrawn_ = QRect();
     if (autoRedraw) wipePersistent();
     currentX = 0;
     currentY = 0;
@@ -114,6 +126,7 @@ Colour Surface::pixel(int x, int y) const {
 
 void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
     bounds = bounds.intersected(persistent_.rect());
+    if (!autoRedraw) screenDrawn_ |= bounds;
     if (drawMode != DrawModeXorPen) {
         QPainter painter(&target());
         painter.setBrushOrigin(0, 0);
@@ -124,9 +137,11 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QC
     // The XOR pen: every pixel the shape covers becomes (what shows there) XOR (pen colour),
     // so drawing the same shape twice restores the picture.
     if (bounds.isEmpty()) return;
-    scratch_.fill(Qt::transparent);
     {
+        // The scratch image is transparent outside the bounds: only they are marked and cleared.
+        clearRect(scratch_, bounds);
         QPainter painter(&scratch_);
+        painter.setClipRect(bounds);
         painter.setBrushOrigin(0, 0);
         painter.setBackgroundMode(Qt::TransparentMode);
         paint(painter);
@@ -162,6 +177,7 @@ void Surface::pset(float x, float y, std::optional<Colour> colour) {
     };
     if (drawMode != DrawModeXorPen) {
         // Plain pixels straight into the image: area fills set tens of thousands of them.
+        if (!autoRedraw) screenDrawn_ |= spanOf(x, y, x, y, size).intersected(persistent_.rect());
         QImage& out = target();
         const QRgb value = c.rgba();
         for (int j = first; j < first + size; ++j) {

@@ -75,8 +75,11 @@ class Surface {
     Colour backColour_;
     QImage picture_;
     QImage persistent_; // RGB32
-    QImage screen_;     // ARGB32, transparent where nothing is drawn
-    QImage scratch_;    // ARGB32 work image for the XOR pen
+    // The layers hold only opaque and fully transparent pixels; premultiplied ARGB32 paints many
+    // times faster than plain ARGB32.
+    QImage screen_;     // transparent where nothing is drawn
+    QRect screenDrawn_; // the part of the screen layer drawn on since Cls last cleared it
+    QImage scratch_;    // work image for the XOR pen
 };
 
 } // namespace forms

@@ -1,6 +1,8 @@
 #include "phasediagram/phase_diagram_window.h"
 
 #include "forms/program_folder.h"
+#include "phasediagram/about/about_window.h"
+#include "phasediagram/instructions/instructions_window.h"
 #include "phasediagram/pictures.h"
 #include "phasediagram/selftest/self_test_window.h"
 #include "phasediagram/window_description.h"
@@ -16,6 +18,10 @@ const char* const titleHint = "请在方框外任意处点击……";
 constexpr int fadeToBlueTicks = 25;
 constexpr int fadeToWhiteTicks = 51;
 constexpr int titleTicks = 100;
+
+template <typename Window> std::shared_ptr<forms::Form> makeWindow(forms::Services& services) {
+    return std::make_shared<Window>(services);
+}
 
 } // namespace
 
@@ -60,6 +66,8 @@ PhaseDiagramWindow::PhaseDiagramWindow(forms::Services& services)
         menu("mnuYG", i).onClick = [this, i] { ShowLiquidSolidDiagram(static_cast<Integer>(i)); };
     for (int i = 0; i <= 5; ++i)
         menu("mnu", i).onClick = [this, i] { RunProgramMenu(i); };
+    for (int i = 1; i <= 11; ++i)
+        menu("mnuFig", i).onClick = [this, i] { whiteboard.SelectTool(i); };
 }
 
 forms::CustomPointer PhaseDiagramWindow::HandPointer() {
@@ -119,6 +127,7 @@ void PhaseDiagramWindow::StartDrag(const forms::MouseEvent& event) {
         timer("Timer1", timer_index::pointFlash).enabled())
         timer("Timer1", timer_index::pointFlash).setEnabled(false);
     if (engine_.BeginDrag(event)) {
+        whiteboard.StartStroke();
         pointer = forms::Pointer::Cross;
         if (engine_.shown.modeCode == "GUM") {
             pointer = forms::Pointer::Custom;
@@ -149,6 +158,12 @@ void PhaseDiagramWindow::TrackPointer(const forms::MouseEvent& event) {
         }
         return;
     }
+    // The whiteboard's part of a drag step: its pen while a colour item is in use, and the
+    // tool's own step in place of a diagram's.
+    if (event.button == forms::LeftButton) {
+        if (engine_.shown.whiteboardMode != forms::False) whiteboard.PreparePen();
+        if (whiteboard::isToolCode(engine_.shown.modeCode)) whiteboard.StepTool(event.x, event.y);
+    }
     engine_.TrackPointer(event);
 }
 
@@ -156,6 +171,7 @@ void PhaseDiagramWindow::IdentifyElement(const forms::MouseEvent& event) {
     if (event.button != forms::RightButton && engine_.drag.dragging != forms::False) {
         pointer = forms::Pointer::Custom;
         customPointer = HandPointer();
+        whiteboard.FinishTool(event.x, event.y);
     }
     engine_.IdentifyElement(event);
 }
@@ -187,17 +203,14 @@ void PhaseDiagramWindow::HoverViewButton() {
 }
 
 void PhaseDiagramWindow::RunProgramMenu(int index) {
-    const std::shared_ptr<forms::Form> selfTest = selfTest_.lock();
-    const bool selfTestOpen = selfTest && !selfTest->unloaded();
-    if (index == 0 && selfTestOpen) services().windows->activate(*selfTest);
-    if (index == 0 && !selfTestOpen) {
-        auto opened = std::make_shared<selftest::SelfTestWindow>(services(), HandPointer());
-        selfTest_ = opened;
-        services().windows->show(opened);
-    }
-    // The instructions and about windows are not part of this program yet.
+    if (index == 0)
+        programWindows.open("自测", [this](forms::Services& services) {
+            return std::make_shared<selftest::SelfTestWindow>(services, HandPointer());
+        });
+    if (index == 2) programWindows.open("说明", makeWindow<instructions::InstructionsWindow>);
+    if (index == 3) programWindows.open("关于", makeWindow<about::AboutWindow>);
     if (index == 5) {
-        if (selfTestOpen) selfTest->unload();
+        programWindows.closeAll();
         unload();
     }
 }

@@ -5,6 +5,8 @@
 #include "forms/form.h"
 #include "forms/numeric.h"
 #include "phasediagram/engine/diagram_engine.h"
+#include "phasediagram/program_windows.h"
+#include "phasediagram/whiteboard/whiteboard.h"
 
 #include <string>
 
@@ -60,10 +62,12 @@ class PhaseDiagramWindow : public forms::Form {
     forms::CustomPointer HandPointer();
     forms::CustomPointer EraserPointer();
 
-  private:
-    // The self-test window while it is open, to bring it to the front or close it.
-    std::weak_ptr<forms::Form> selfTest_;
+    // The modeless windows that the program menu opens.
+    ProgramWindows programWindows{services()};
+    // The whiteboard's tools and the colour dialog's colour.
+    whiteboard::Whiteboard whiteboard{*this};
 
+  private:
     // The window as the engine sees it.
     class Host : public EngineHost {
       public:

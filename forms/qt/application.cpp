@@ -58,6 +58,10 @@ class QtWindowService : public WindowService {
             window->activateWindow();
         }
     }
+    void close(Form& form) override {
+        form.unload();
+        if (auto* window = static_cast<FormWindow*>(windowOf(form))) window->sync();
+    }
 };
 
 // The start-up check, switched on by the environment variable COURSEWARE_STARTUP_CHECK: the smoke

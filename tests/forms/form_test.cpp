@@ -201,3 +201,11 @@ TEST_F(FormTest, ClickOnTheSelectedOptionRaisesReselectNotClick) {
     click(form, 120, 40); // Option1(1), newly selected again
     EXPECT_EQ(form.log, (std::vector<std::string>{"Reselect1", "Option2", "Option1"}));
 }
+
+TEST_F(FormTest, ReleasePointerForgetsAPressWhoseReleaseAModalMomentTook) {
+    form.pointerPress(LeftButton, 0, 12, 13);
+    form.releasePointer();
+    form.pointerMove(0, 0, 150, 140);
+    form.pointerRelease(LeftButton, 0, 150, 140); // the release the menu took arrives late
+    EXPECT_EQ(form.log, (std::vector<std::string>{"HotDown 1 30,45", "Move 0 150,140"}));
+}

@@ -170,6 +170,7 @@ class FakeWindows : public WindowService {
         shown.push_back(std::move(form));
     }
     void activate(Form& form) override { activated.push_back(&form); }
+    void close(Form& form) override { form.unload(); }
 };
 
 // All fakes together, with every media player created kept for inspection.

@@ -1,0 +1,124 @@
+#include "forms/form.h"
+#include "forms/scrolling_text.h"
+#include "forms/units.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace forms;
+using namespace forms::testing;
+
+namespace {
+
+std::string numberedLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+// A bordered box 200 × 100 pixels at (10, 10) with twenty short lines: more than fit.
+struct ScrollingTextTest : ::testing::Test {
+    ControlSpec rows[2] = {
+        {.kind = ControlKind::TextBox,
+         .name = "Text1",
+         .left = px(10),
+         .top = px(10),
+         .width = px(200),
+         .height = px(100),
+         .caption = numberedLines(20),
+         .backColour = colours::white,
+         .multiLine = true,
+         .border = true,
+         .tabIndex = 0,
+         .verticalScrollBar = true},
+        {.kind = ControlKind::CommandButton,
+         .name = "Other",
+         .left = px(250),
+         .top = px(10),
+         .width = px(40),
+         .height = px(20)},
+    };
+    FakeServices fakes;
+    Form form{fakes.services, {.form = {.width = px(300), .height = px(150)}, .controls = rows}};
+    Control& box = form.control("Text1");
+
+    ScrollingTextLayout layout() const { return layoutScrollingText(box); }
+    ScrollBarParts parts() const { return scrollBarParts(layout(), box.firstLine); }
+    void clickAt(QPoint p) { click(form, static_cast<float>(p.x()), static_cast<float>(p.y())); }
+};
+
+TEST_F(ScrollingTextTest, WrapsEveryTextLineAndKeepsTheBarInsideTheBorder) {
+    const ScrollingTextLayout l = layout();
+    ASSERT_EQ(l.lines.size(), 20u); // the closing line break adds no empty line
+    EXPECT_EQ(l.lines.front(), "line 1");
+    EXPECT_EQ(l.lines.back(), "line 20");
+    EXPECT_EQ(l.bar.right(), 10 + 200 - 1 - 2);
+    EXPECT_EQ(l.bar.width(), scrollBarWidth);
+    EXPECT_LT(l.text.right(), l.bar.left());
+    EXPECT_LT(l.visibleLines(), 20);
+    EXPECT_EQ(l.lastFirstLine(), 20 - l.visibleLines());
+}
+
+TEST_F(ScrollingTextTest, LongLinesWrapToTheTextWidth) {
+    box.caption = std::string(200, 'x') + "\r\n" + "short";
+    const ScrollingTextLayout l = layout();
+    ASSERT_GT(l.lines.size(), 2u);
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i + 1 < l.lines.size(); ++i)
+        letters += static_cast<std::size_t>(l.lines[i].size());
+    EXPECT_EQ(letters, 200u);
+    EXPECT_EQ(l.lines.back(), "short");
+}
+
+TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {
+    const int last = layout().lastFirstLine();
+    const int page = layout().visibleLines();
+
+    clickAt(parts().up.center()); // at the top already
+    EXPECT_EQ(box.firstLine, 0);
+    clickAt(parts().down.center());
+    EXPECT_EQ(box.firstLine, 1);
+    clickAt(QPoint(parts().track.center().x(), parts().track.bottom())); // below the thumb
+    const int paged = std::min(last, 1 + page);
+    EXPECT_EQ(box.firstLine, paged);
+    clickAt(QPoint(parts().track.center().x(), parts().track.top())); // above the thumb
+    EXPECT_EQ(box.firstLine, std::max(0, paged - page));
+    box.firstLine = 0;
+
+    // Dragging the thumb to the bottom of the track shows the last lines, and no further.
+    const QPoint grip = parts().thumb.center();
+    form.pointerPress(LeftButton, 0, grip.x(), grip.y());
+    form.pointerMove(LeftButton, 0, grip.x(), 400);
+    EXPECT_EQ(box.firstLine, last);
+    form.pointerRelease(LeftButton, 0, grip.x(), 400);
+    form.pointerMove(0, 0, grip.x(), grip.y());
+    EXPECT_EQ(box.firstLine, last); // the thumb is no longer held
+    for (int i = 0; i < 3; ++i)
+        clickAt(parts().down.center());
+    EXPECT_EQ(box.firstLine, last);
+}
+
+TEST_F(ScrollingTextTest, ShowsTheLinesFromTheFirstShownLine) {
+    // The text area's pixels change when the box scrolls, and the bar stays where it is.
+    const ScrollingTextLayout l = layout();
+    const QImage top = form.render().copy(l.text);
+    const QImage bar = form.render().copy(l.bar.adjusted(0, scrollBarWidth, 0, -scrollBarWidth));
+    clickAt(parts().down.center());
+    EXPECT_NE(form.render().copy(l.text), top);
+    clickAt(parts().up.center());
+    EXPECT_EQ(form.render().copy(l.text), top);
+    EXPECT_EQ(form.render().copy(l.bar.adjusted(0, scrollBarWidth, 0, -scrollBarWidth)), bar);
+}
+
+TEST_F(ScrollingTextTest, TextThatFitsShowsNoThumbAndDoesNotScroll) {
+    box.caption = numberedLines(2);
+    EXPECT_TRUE(parts().thumb.isEmpty());
+    clickAt(parts().down.center());
+    clickAt(parts().track.center());
+    EXPECT_EQ(box.firstLine, 0);
+}
+
+} // namespace
