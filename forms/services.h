@@ -75,6 +75,18 @@ class WindowService {
     virtual void activate(Form& form) = 0;
 };
 
+// Where the mouse is and which of its buttons are held, as the window system knows it now.
+struct PointerState {
+    QPoint at; // pixels of the form's window
+    int buttons = 0;
+};
+
+class PointerService {
+  public:
+    virtual ~PointerService() = default;
+    virtual PointerState state(Form& form) = 0;
+};
+
 struct Services {
     PopupMenuService* popupMenu = nullptr;
     MessageBoxService* messageBox = nullptr;
@@ -83,6 +95,7 @@ struct Services {
     SettingsService* settings = nullptr;
     std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer;
     WindowService* windows = nullptr;
+    PointerService* pointer = nullptr;
 };
 
 } // namespace forms

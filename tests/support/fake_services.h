@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/services.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -34,7 +35,25 @@ class FakeMediaPlayer : public MediaPlayer {
     std::string fileName_;
 };
 
-class FakePopupMenu : public PopupMenuService {
+// A modal moment of the fakes: the virtual clock may run on while it is open, as the real one
+// does (timers keep ticking while a menu or dialog waits for the user).
+struct ModalMoment {
+    std::int64_t advanceWhileOpen = 0; // milliseconds of virtual time per moment
+    void pass(Form& form) const {
+        if (advanceWhileOpen > 0) form.advanceTo(form.now() + advanceWhileOpen);
+    }
+};
+
+// The mouse as the window system would report it: where a test put it (else where the form last
+// saw it) and the buttons held (none unless a test holds some).
+class FakePointer : public PointerService {
+  public:
+    std::optional<QPoint> at;
+    int buttons = 0;
+    PointerState state(Form& form) override { return {at.value_or(form.lastPointer()), buttons}; }
+};
+
+class FakePopupMenu : public PopupMenuService, public ModalMoment {
   public:
     // Each popup answers with the next scripted choice: a function that picks an item of the
     // menu, or nothing to dismiss it. With no script left the menu is dismissed.
@@ -45,8 +64,9 @@ class FakePopupMenu : public PopupMenuService {
     };
     std::vector<Shown> shown;
 
-    MenuItem* popup(Form&, MenuItem& menu, QPoint at) override {
+    MenuItem* popup(Form& form, MenuItem& menu, QPoint at) override {
         shown.push_back({menu.name, at});
+        pass(form);
         if (script.empty()) return nullptr;
         auto choose = std::move(script.front());
         script.pop_front();
@@ -58,7 +78,7 @@ class FakePopupMenu : public PopupMenuService {
     }
 };
 
-class FakeMessageBox : public MessageBoxService {
+class FakeMessageBox : public MessageBoxService, public ModalMoment {
   public:
     struct Shown {
         std::string text;
@@ -68,9 +88,11 @@ class FakeMessageBox : public MessageBoxService {
     std::vector<Shown> shown;
     std::deque<MessageBoxResult> answers;
 
-    MessageBoxResult show(Form&, const std::string& text, MessageBoxButtons buttons,
+    MessageBoxResult show(Form& form, const std::string& text, MessageBoxButtons buttons,
                           const std::string& title) override {
         shown.push_back({text, buttons, title});
+        pass(form);
+        form.endModalMoment();
         if (answers.empty()) return MessageBoxResult::Ok;
         const MessageBoxResult answer = answers.front();
         answers.pop_front();
@@ -78,22 +100,26 @@ class FakeMessageBox : public MessageBoxService {
     }
 };
 
-class FakeDialogs : public DialogService {
+class FakeDialogs : public DialogService, public ModalMoment {
   public:
     std::vector<OpenFileRequest> openRequests;
     std::deque<std::string> openAnswers; // "" cancels
     std::vector<Colour> colourRequests;
     std::deque<std::optional<Colour>> colourAnswers; // nothing cancels
 
-    std::string openFile(Form&, const OpenFileRequest& request) override {
+    std::string openFile(Form& form, const OpenFileRequest& request) override {
         openRequests.push_back(request);
+        pass(form);
+        form.endModalMoment();
         if (openAnswers.empty()) return {};
         std::string answer = openAnswers.front();
         openAnswers.pop_front();
         return answer;
     }
-    std::optional<Colour> chooseColour(Form&, Colour initial) override {
+    std::optional<Colour> chooseColour(Form& form, Colour initial) override {
         colourRequests.push_back(initial);
+        pass(form);
+        form.endModalMoment();
         if (colourAnswers.empty()) return std::nullopt;
         const auto answer = colourAnswers.front();
         colourAnswers.pop_front();
@@ -121,14 +147,19 @@ class FakeSettings : public SettingsService {
     }
 };
 
-// Keeps the windows a form shows, loaded but not on any screen.
+// Keeps the windows a form shows, loaded but not on any screen, until they unload: as in the
+// host, a closed window leaves the list.
 class FakeWindows : public WindowService {
   public:
     std::vector<std::shared_ptr<Form>> shown;
     std::vector<Form*> activated;
     void show(std::shared_ptr<Form> form) override {
+        forgetClosed();
         form->load();
         shown.push_back(std::move(form));
+    }
+    void forgetClosed() {
+        std::erase_if(shown, [](const std::shared_ptr<Form>& form) { return form->unloaded(); });
     }
     void activate(Form& form) override { activated.push_back(&form); }
 };
@@ -141,6 +172,7 @@ struct FakeServices {
     FakeProcesses processes;
     FakeSettings settings;
     FakeWindows windows;
+    FakePointer pointer;
     std::vector<FakeMediaPlayer*> players;
     Services services{&popupMenu,
                       &messageBox,
@@ -152,7 +184,8 @@ struct FakeServices {
                           players.push_back(player.get());
                           return std::unique_ptr<MediaPlayer>(std::move(player));
                       },
-                      &windows};
+                      &windows,
+                      &pointer};
 };
 
 } // namespace forms::testing
