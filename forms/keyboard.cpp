@@ -109,7 +109,8 @@ bool Form::keyPress(const KeyStroke& stroke) {
         taken = focused && moveInOptionGroup(1);
         break;
     case Key::Character:
-        taken = (stroke.shift & AltKey) && stroke.character && pressAccessKey(stroke.character);
+        taken = (stroke.shift & AltKey) && stroke.character &&
+                pressAccessKey(QChar::toUpper(stroke.character));
         break;
     }
     scheduleTimers();
