@@ -62,6 +62,7 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
     std::vector<Piece> pieces = piecesOf(paragraph, line);
     breakLongWords(pieces, metrics, width);
     bool lineHasWord = false;
+    bool wrapped = false;
     QString pendingBlanks;
     for (const Piece& piece : pieces) {
         const QString candidate = line + pendingBlanks + piece.word;
@@ -71,11 +72,13 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
         } else {
             lines << line;
             line = piece.word;
+            wrapped = true;
         }
         lineHasWord = true;
         pendingBlanks = piece.blanks;
     }
-    lines << line + pendingBlanks;
+    // The blanks closing a caption that fits on one line still count where it stands.
+    lines << (wrapped ? line : line + pendingBlanks);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ TEST(CaptionWrap, BreaksAtBlanksAndDropsTheBlanksAtABreak) {
     };
     const Case cases[] = {
         {"ab cd", 5, {"ab cd"}},
+        {" ab ", 5, {" ab "}}, // a caption on one line keeps its blanks
         {"ab cd", 4, {"ab", "cd"}},
         {"ab   cd", 4, {"ab", "cd"}},           // the blanks between go with the break
         {"ab cd", 2, {"ab", "cd"}},             // a word alone on its line may overrun
@@ -52,7 +53,7 @@ TEST(CaptionWrap, ChineseCharactersWrapOnePerLineInANarrowLabel) {
     // Two characters with two blanks between them and one after do not fit: 3.4 characters.
     const qreal width = 2 * character + 3 * blank - 1;
     EXPECT_EQ(wrapCaption(QStringLiteral("      恒   温   热  源 "), metrics, width),
-              (QStringList{"      ", "恒", "温", "热", "源 "}));
+              (QStringList{"      ", "恒", "温", "热", "源"}));
     // A Chinese sentence without blanks fills each line and breaks between characters.
     EXPECT_EQ(wrapCaption(QStringLiteral("请在方框外点击"), metrics, 3 * character + 1),
               (QStringList{"请在方", "框外点", "击"}));
