@@ -121,7 +121,8 @@ class Form {
     void moveFocus(bool backwards);
     bool moveInOptionGroup(int step);
     bool pressAccessKey(char32_t key);
-    void press(Control& button);
+    // A button pressed from the keyboard: a command button clicks, an option is selected.
+    void pressButton(Control& button);
 
     Services& services_;
     Surface surface_;

@@ -64,7 +64,7 @@ bool Form::moveInOptionGroup(int step) {
     return true;
 }
 
-void Form::press(Control& button) {
+void Form::pressButton(Control& button) {
     if (button.kind == ControlKind::CommandButton) {
         if (button.onClick) button.onClick();
     } else if (button.kind == ControlKind::OptionButton) {
@@ -77,7 +77,7 @@ bool Form::pressAccessKey(char32_t key) {
         if (c->kind != ControlKind::CommandButton && c->kind != ControlKind::OptionButton) continue;
         if (!c->visible || !c->enabled || accessKey(c->caption) != key) continue;
         setFocus(*c);
-        press(*c);
+        pressButton(*c);
         return true;
     }
     return false;
@@ -96,7 +96,7 @@ bool Form::keyPress(const KeyStroke& stroke) {
     case Key::Space:
     case Key::Enter:
         if (focused && focused->kind == ControlKind::CommandButton) {
-            press(*focused);
+            pressButton(*focused);
             taken = true;
         }
         break;
