@@ -14,4 +14,7 @@ export SOAK_EVENTS="${SOAK_EVENTS:-100000}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/soak-leak-suppressions.txt:print_suppressions=0"
-ctest --test-dir build-soak --output-on-failure --parallel "$jobs" --timeout 3600 -R Soak
+# One process per window, run side by side (a long run outlasts the per-test limit of ctest).
+soak=build-soak/tests/soak/soak_tests
+"$soak" --gtest_list_tests | awk '/^ / { print $1 }' |
+    xargs -P "$jobs" -I{} "$soak" --gtest_filter='*.{}' --gtest_brief=1
