@@ -79,7 +79,11 @@ void Form::popupMenu(MenuItem& menu) {
     const QPoint at = services_.pointer ? services_.pointer->state(*this).at : lastPointer_;
     MenuItem* chosen = services_.popupMenu->popup(*this, menu, at);
     endModalMoment();
-    if (chosen && chosen->enabled && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
+    // An item inside a disabled submenu cannot be reached, however it is set itself.
+    bool reachable = chosen != nullptr;
+    for (MenuItem* item = chosen; item && item != &menu; item = item->parent())
+        reachable = reachable && item->enabled;
+    if (reachable && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
     scheduleTimers();
 }
 

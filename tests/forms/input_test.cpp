@@ -43,7 +43,11 @@ const MenuSpec stackMenus[] = {
     {.name = "mnuTop",
      .visible = false,
      .children = {{.name = "mnuOn", .caption = "on"},
-                  {.name = "mnuOff", .caption = "off", .enabled = false, .shortcut = "Ctrl+O"}}}};
+                  {.name = "mnuOff", .caption = "off", .enabled = false, .shortcut = "Ctrl+O"},
+                  {.name = "mnuSub",
+                   .caption = "sub",
+                   .enabled = false,
+                   .children = {{.name = "mnuInside", .caption = "in", .shortcut = "Ctrl+I"}}}}}};
 
 struct InputForm : Form {
     std::vector<std::string> log;
@@ -67,6 +71,7 @@ struct InputForm : Form {
         }
         menu("mnuOn").onClick = [this] { log.push_back("On"); };
         menu("mnuOff").onClick = [this] { log.push_back("Off"); };
+        menu("mnuInside").onClick = [this] { log.push_back("Inside"); };
         timer("Timer1", 0).onTimer = [this] { log.push_back("Tick@" + std::to_string(now())); };
     }
 };
@@ -165,11 +170,12 @@ TEST_F(InputTest, TheMenuOpensWhereThePointerIsEvenBeforeItMovedOverTheWindow) {
 }
 
 TEST_F(InputTest, ADisabledMenuItemDoesNothing) {
-    fakes.popupMenu.script.push_back(FakePopupMenu::pick("mnuOff"));
-    fakes.popupMenu.script.push_back(FakePopupMenu::pick("mnuOn"));
-    form.popupMenu(form.menu("mnuTop"));
-    form.popupMenu(form.menu("mnuTop"));
+    for (const char* item : {"mnuOff", "mnuInside", "mnuOn"}) {
+        fakes.popupMenu.script.push_back(FakePopupMenu::pick(item));
+        form.popupMenu(form.menu("mnuTop"));
+    }
     EXPECT_FALSE(form.shortcut("Ctrl+O"));
+    EXPECT_FALSE(form.shortcut("Ctrl+I"));
     EXPECT_EQ(form.log, (std::vector<std::string>{"On"}));
 }
 
