@@ -78,15 +78,37 @@ void Form::selectOption(Control& option) {
 
 void Form::popupMenu(MenuItem& menu) {
     if (!services_.popupMenu) return;
-    MenuItem* chosen = services_.popupMenu->popup(*this, menu, lastPointer_);
-    if (chosen && chosen->enabled && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
+    // The pointer may not have moved over the window yet: ask where it is.
+    const QPoint at = services_.pointer ? services_.pointer->state(*this).at : lastPointer_;
+    MenuItem* chosen = services_.popupMenu->popup(*this, menu, at);
+    endModalMoment();
+    // An item inside a disabled submenu cannot be reached, however it is set itself.
+    bool reachable = chosen != nullptr;
+    for (MenuItem* item = chosen; item && item != &menu; item = item->parent())
+        reachable = reachable && item->enabled;
+    if (reachable && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
     scheduleTimers();
 }
 
 void Form::releasePointer() {
-    heldButtons_ = 0;
-    capture_ = nullptr;
+    forgetReleasedButtons(0);
     captureIsForm_ = false;
+}
+
+void Form::endModalMoment() {
+    if (!services_.pointer) {
+        forgetReleasedButtons(0);
+        return;
+    }
+    const PointerState real = services_.pointer->state(*this);
+    lastPointer_ = real.at;
+    forgetReleasedButtons(real.buttons);
+}
+
+void Form::forgetReleasedButtons(int realButtons) {
+    heldButtons_ &= realButtons;
+    if (heldButtons_) return;
+    capture_ = nullptr;
     pressWasDouble_ = false;
 }
 
@@ -164,6 +186,7 @@ void Form::pointerPress(int button, int shift, float x, float y, bool doubleClic
 
 void Form::pointerMove(int buttons, int shift, float x, float y) {
     lastPointer_ = QPoint(pixelOf(x), pixelOf(y));
+    forgetReleasedButtons(buttons);
     Control* target = heldButtons_ ? capture_ : hit(x, y);
     dispatchMouse(target, &Control::onMouseMove, &Form::onMouseMove,
                   eventFor(target, buttons, shift, x, y));
@@ -245,9 +268,10 @@ void Form::scheduleTimers() {
 }
 
 void Form::fire(Timer& timer) {
+    // The next tick is due before the handler runs: a handler that waits in a modal moment
+    // must not find its own tick still due, and one that restarts its timer reschedules it.
+    timer.due_ = now_ + timer.interval_;
     if (timer.onTimer) timer.onTimer();
-    // A handler that restarted its own timer already scheduled it from now.
-    if (!timer.restart_) timer.due_ = now_ + timer.interval_;
     scheduleTimers();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/keyboard.h"
 #include "forms/menu.h"
 #include "forms/services.h"
 #include "forms/surface.h"
@@ -49,7 +50,7 @@ class Form {
     Control* focused() const { return focus_; }
     // Selects an option button, clearing the others, and raises its Click if it was not selected.
     void selectOption(Control& option);
-    // Opens a menu as a pop-up at the pointer and runs the chosen item's Click.
+    // Opens a menu as a pop-up where the mouse pointer is and runs the chosen item's Click.
     void popupMenu(MenuItem& menu);
     // Forgets the held buttons and the control that holds the pointer, for a handler whose modal
     // moment (a menu, a dialog) took the release: the next press starts afresh.
@@ -73,6 +74,13 @@ class Form {
     // Runs the Click of the enabled menu item with this shortcut, or for Enter and Esc that of the
     // default or cancel button; false when there is none.
     bool shortcut(const std::string& keys);
+    // A key the focused control or the window answers (Tab order, buttons, option groups,
+    // access keys); false when nothing took it.
+    bool keyPress(const KeyStroke& stroke);
+    // A pop-up menu, dialog or message box has closed. It may have taken the releases of buttons
+    // pressed before it opened; the held buttons and the capture follow the real mouse again.
+    // The form calls this after its own pop-up menus; the services call it after their dialogs.
+    void endModalMoment();
 
     // Timers. Time is in milliseconds on the host's clock (virtual in tests).
     std::int64_t now() const { return now_; }
@@ -95,6 +103,11 @@ class Form {
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
     QPoint lastPointer() const { return lastPointer_; }
+    int heldButtons() const { return heldButtons_; }
+    // The focus mark shows once the keyboard has been used, as standard controls do.
+    bool showsFocusMark(const Control& control) const {
+        return focusCuesShown_ && &control == focus_;
+    }
 
   private:
     static bool shows(const Control& c);
@@ -104,6 +117,16 @@ class Form {
     MouseEvent eventFor(const Control* target, int button, int shift, float x, float y) const;
     void dispatchMouse(Control* target, MouseHandler Control::*member, MouseHandler Form::*own,
                        const MouseEvent& event);
+    // Forgets held buttons the mouse no longer holds: their releases went elsewhere.
+    void forgetReleasedButtons(int realButtons);
+    // Keyboard (keyboard.cpp).
+    bool takesFocus(const Control& c) const;
+    std::vector<Control*> tabOrder() const;
+    void moveFocus(bool backwards);
+    bool moveInOptionGroup(int step);
+    bool pressAccessKey(char32_t key);
+    // A button pressed from the keyboard: a command button clicks, an option is selected.
+    void pressButton(Control& button);
 
     Services& services_;
     Surface surface_;
@@ -117,6 +140,7 @@ class Form {
     bool pressWasDouble_ = false;
     bool pressOnSelectedOption_ = false;
     bool unloaded_ = false;
+    bool focusCuesShown_ = false;
     QPoint lastPointer_;
     std::int64_t now_ = 0;
 };

@@ -1,7 +1,9 @@
 // Painting the window: the drawing layers and each kind of control.
 #include "forms/animated_picture.h"
+#include "forms/caption_wrap.h"
 #include "forms/form.h"
 #include "forms/scrolling_text.h"
+#include "forms/text.h"
 #include "forms/units.h"
 
 #include <QPainter>
@@ -41,10 +43,6 @@ void edge(QPainter& p, QRect r, bool sunken) {
     }
 }
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 void paintLabel(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
@@ -52,9 +50,20 @@ void paintLabel(QPainter& p, const Control& c) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setFont(toQFont(c.font));
+    const QFont font = toQFont(c.font);
+    p.setFont(font);
     p.setPen(toQColor(c.enabled ? c.foreColour : system_colour::grayText));
-    p.drawText(r, textFlags(c) | Qt::AlignTop, text(c.caption));
+    const QString caption = toQString(c.caption);
+    if (!c.wordWrap) {
+        p.drawText(r, textFlags(c) | Qt::AlignTop, caption);
+        return;
+    }
+    const QFontMetricsF metrics(font);
+    QRectF line(r.left(), r.top(), r.width(), metrics.lineSpacing());
+    for (const QString& text : wrapCaption(caption, metrics, r.width())) {
+        p.drawText(line, (textFlags(c) & ~Qt::TextWordWrap) | Qt::AlignTop, text);
+        line.translate(0, metrics.lineSpacing());
+    }
 }
 
 void paintTextBox(QPainter& p, const Control& c) {
@@ -73,7 +82,7 @@ void paintTextBox(QPainter& p, const Control& c) {
     }
     p.setFont(toQFont(c.font));
     p.setPen(toQColor(c.foreColour)); // a disabled text box keeps its text colour
-    QString shown = text(c.caption);
+    QString shown = toQString(c.caption);
     if (!c.multiLine)
         shown.replace(QLatin1Char('\n'), QString()).replace(QLatin1Char('\r'), QString());
     p.drawText(inner, textFlags(c) | Qt::AlignTop, shown);
@@ -91,16 +100,26 @@ void paintPictureBox(QPainter& p, const Control& c) {
     if (c.border) edge(p, r, true);
 }
 
-void paintCommandButton(QPainter& p, const Control& c) {
+// The dotted rectangle that marks the control with the keyboard focus.
+void focusMark(QPainter& p, QRect around) {
+    p.save();
+    p.setPen(QPen(toQColor(system_colour::windowText), 0, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(around.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+void paintCommandButton(QPainter& p, const Control& c, bool focused) {
     const QRect r = boundsOf(c);
     p.fillRect(r, toQColor(c.graphical ? c.backColour : system_colour::buttonFace));
     edge(p, r, false);
     p.setFont(toQFont(c.font));
     p.setPen(toQColor(c.enabled ? system_colour::buttonText : system_colour::grayText));
-    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text(c.caption));
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, toQString(c.caption));
+    if (focused) focusMark(p, r.adjusted(3, 3, -3, -3));
 }
 
-void paintOptionButton(QPainter& p, const Control& c) {
+void paintOptionButton(QPainter& p, const Control& c, bool focused) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
     const int d = 12;
@@ -118,7 +137,13 @@ void paintOptionButton(QPainter& p, const Control& c) {
     p.restore();
     p.setFont(toQFont(c.font));
     p.setPen(toQColor(c.enabled ? c.foreColour : system_colour::grayText));
-    p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text(c.caption));
+    const QRect textArea = r.adjusted(d + 5, 0, 0, 0);
+    const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic;
+    p.drawText(textArea, flags, toQString(c.caption));
+    if (focused)
+        focusMark(p, p.boundingRect(textArea, flags, toQString(c.caption))
+                         .adjusted(-1, 0, 1, 0)
+                         .intersected(r));
 }
 
 Qt::BrushStyle hatch(int fillStyle) {
@@ -204,7 +229,7 @@ void paintAnimatedPicture(QPainter& p, const Control& c) {
     p.restore();
 }
 
-void paintControl(QPainter& p, const Control& c) {
+void paintControl(QPainter& p, const Control& c, bool focused) {
     switch (c.kind) {
     case ControlKind::Label:
         paintLabel(p, c);
@@ -216,10 +241,10 @@ void paintControl(QPainter& p, const Control& c) {
         paintPictureBox(p, c);
         break;
     case ControlKind::CommandButton:
-        paintCommandButton(p, c);
+        paintCommandButton(p, c, focused);
         break;
     case ControlKind::OptionButton:
-        paintOptionButton(p, c);
+        paintOptionButton(p, c, focused);
         break;
     case ControlKind::Shape:
         paintShape(p, c);
@@ -243,7 +268,8 @@ QImage Form::render() const {
     QPainter p(&image);
     const auto paintGroup = [&](bool windowed) {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-            if ((*it)->windowed() == windowed && (*it)->visible) paintControl(p, **it);
+            if ((*it)->windowed() == windowed && (*it)->visible)
+                paintControl(p, **it, showsFocusMark(**it));
     };
     paintGroup(false);
     p.drawImage(0, 0, surface_.screen());

@@ -92,6 +92,18 @@ class WindowService {
     virtual void close(Form& form) = 0;
 };
 
+// Where the mouse is and which of its buttons are held, as the window system knows it now.
+struct PointerState {
+    QPoint at; // pixels of the form's window
+    int buttons = 0;
+};
+
+class PointerService {
+  public:
+    virtual ~PointerService() = default;
+    virtual PointerState state(Form& form) = 0;
+};
+
 struct Services {
     PopupMenuService* popupMenu = nullptr;
     MessageBoxService* messageBox = nullptr;
@@ -101,6 +113,7 @@ struct Services {
     std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer;
     WindowService* windows = nullptr;
     std::function<std::unique_ptr<AnimatedPicture>()> makeAnimatedPicture;
+    PointerService* pointer = nullptr;
 };
 
 } // namespace forms

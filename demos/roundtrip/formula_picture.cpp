@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace roundtrip {
 
@@ -57,6 +58,7 @@ class Typesetter {
             painter_->setFont(f);
             painter_->drawText(at, s);
         }
+        deepest_ = std::max(deepest_, at.y() + QFontMetricsF(f).tightBoundingRect(s).bottom());
         // An italic letter leans into whatever follows; give it room.
         return QFontMetricsF(f).horizontalAdvance(s) + (italic ? 0.08 * f.pixelSize() : 0);
     }
@@ -68,14 +70,23 @@ class Typesetter {
         return width;
     }
 
-    // Measures a braced group at pos (at its opening brace) without drawing it.
-    qreal measureGroup(const QString& m, qsizetype& pos, int level) {
-        QPainter* saved = painter_;
+    // Measures a braced group at pos (at its opening brace) without drawing it: its width, and
+    // how far its ink reaches below its baseline (descenders, subscripts).
+    struct Extent {
+        qreal width;
+        qreal depth;
+    };
+    Extent measureGroup(const QString& m, qsizetype& pos, int level) {
+        QPainter* savedPainter = painter_;
+        const qreal savedDeepest = deepest_;
         painter_ = nullptr;
+        deepest_ = 0;
         ++pos;
         const qreal width = group(m, pos, {}, level);
-        painter_ = saved;
-        return width;
+        const Extent extent{width, deepest_};
+        painter_ = savedPainter;
+        deepest_ = savedDeepest;
+        return extent;
     }
 
     qreal integral(const QString& m, qsizetype& pos, QPointF at, int level) {
@@ -106,12 +117,15 @@ class Typesetter {
     qreal fraction(const QString& m, qsizetype& pos, QPointF at, int level) {
         const int inner = level + 1;
         qsizetype probe = pos;
-        const qreal top = measureGroup(m, probe, inner);
-        const qreal bottom = measureGroup(m, probe, inner);
+        const Extent numerator = measureGroup(m, probe, inner);
+        const qreal top = numerator.width;
+        const qreal bottom = measureGroup(m, probe, inner).width;
         const qreal width = std::max(top, bottom) + 2;
         const qreal axis = at.y() - 0.3 * pixels(level);
         ++pos;
-        group(m, pos, QPointF(at.x() + 1 + (width - top) / 2, axis - 2), inner);
+        // The numerator's descenders stay clear of the bar by a blank row.
+        const qreal numeratorBase = axis - 2 - std::max<qreal>(0, std::ceil(numerator.depth));
+        group(m, pos, QPointF(at.x() + 1 + (width - top) / 2, numeratorBase), inner);
         ++pos;
         group(m, pos, QPointF(at.x() + 1 + (width - bottom) / 2, axis + 2 + 0.7 * pixels(inner)),
               inner);
@@ -126,6 +140,7 @@ class Typesetter {
 
     const FormulaStyle& style_;
     QPainter* painter_;
+    qreal deepest_ = 0; // lowest ink below the measured group's baseline so far
 };
 
 } // namespace

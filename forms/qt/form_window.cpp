@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <optional>
 
 namespace forms::qt {
 
@@ -39,6 +40,43 @@ int buttonsOf(Qt::MouseButtons buttons) {
 int shiftOf(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// The keys the form answers itself; the others stay with Qt.
+std::optional<KeyStroke> strokeOf(const QKeyEvent& event) {
+    const int shift = shiftOf(event.modifiers());
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        return KeyStroke{Key::Tab, shift};
+    case Qt::Key_Backtab:
+        return KeyStroke{Key::Tab, shift | ShiftKey};
+    case Qt::Key_Space:
+        return KeyStroke{Key::Space, shift};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyStroke{Key::Enter, shift};
+    case Qt::Key_Left:
+        return KeyStroke{Key::Left, shift};
+    case Qt::Key_Up:
+        return KeyStroke{Key::Up, shift};
+    case Qt::Key_Right:
+        return KeyStroke{Key::Right, shift};
+    case Qt::Key_Down:
+        return KeyStroke{Key::Down, shift};
+    default:
+        break;
+    }
+    // Access keys come with Alt, which leaves text() empty on some platforms: take the key.
+    const int key = event.key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return KeyStroke{Key::Character, shift, static_cast<char32_t>(key)};
+    return std::nullopt;
+}
+
+// A window system shows a window with an empty title under the program's name; a blank keeps
+// the title bar empty, as the window's caption asks.
+QString shownTitle(const std::string& caption) {
+    return caption.empty() ? QStringLiteral(" ") : QString::fromStdString(caption);
 }
 
 QCursor cursorOf(Pointer pointer, const CustomPointer* image) {
@@ -108,7 +146,7 @@ void FormWindow::sync() {
         close();
         return;
     }
-    setWindowTitle(QString::fromStdString(form_.caption));
+    setWindowTitle(shownTitle(form_.caption));
     const QSize size(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
     if (size != this->size()) {
         if (form_.border != BorderStyle::Sizable)
@@ -191,10 +229,17 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     form_.setNow(clock_.elapsed());
     const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
-    if (form_.shortcut(keys.toStdString()))
+    const std::optional<KeyStroke> stroke = strokeOf(*event);
+    if (form_.shortcut(keys.toStdString()) || (stroke && form_.keyPress(*stroke)))
         sync();
     else
         QWidget::keyPressEvent(event);
+    // The focus mark shows from the first key on.
+    update();
+}
+
+bool FormWindow::focusNextPrevChild(bool) {
+    return false;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -212,6 +257,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     form_.unload();
     timer_.stop();
     event->accept();
+    emit closed();
 }
 
 void FormWindow::onTimer() {

@@ -1,4 +1,11 @@
 // A Qt window that shows a form and feeds it the user's mouse, keys, resizes and real time.
+//
+// Modal moments: while a pop-up menu, dialog or message box is open, the handler that opened it
+// waits, and the form's timers go on ticking (a tick of the very timer whose handler waits runs
+// too). Every program relies on this rule: the self-test's item clock ticks past its replay box,
+// and a program whose timer must stand still while a menu is open disables it before opening
+// the menu (the phase-diagram title fade does). The fake services advance the virtual clock
+// inside a modal moment when a test asks them to.
 #pragma once
 
 #include "forms/form.h"
@@ -25,6 +32,10 @@ class FormWindow : public QWidget {
     // picture, timers, and closing once the form is unloaded.
     void sync();
 
+  signals:
+    // The window has closed and its form is unloaded.
+    void closed();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +43,8 @@ class FormWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab belong to the form's own tab order.
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

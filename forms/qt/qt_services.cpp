@@ -2,9 +2,12 @@
 
 #include "forms/form.h"
 #include "forms/qt/form_window.h"
+#include "forms/text.h"
 
 #include <QColorDialog>
+#include <QCursor>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,10 +19,6 @@ namespace forms::qt {
 
 namespace {
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Builds the visible items of menu into target; remembers which action is which item.
 void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items) {
     for (const auto& child : menu.children()) {
@@ -29,16 +28,16 @@ void fill(QMenu& target, MenuItem& menu, std::map<QAction*, MenuItem*>& items) {
             continue;
         }
         if (!child->children().empty()) {
-            QMenu* sub = target.addMenu(text(child->caption));
+            QMenu* sub = target.addMenu(toQString(child->caption));
             sub->setEnabled(child->enabled);
             fill(*sub, *child, items);
             continue;
         }
-        QAction* action = target.addAction(text(child->caption));
+        QAction* action = target.addAction(toQString(child->caption));
         action->setEnabled(child->enabled);
         action->setCheckable(child->checked);
         action->setChecked(child->checked);
-        if (!child->shortcut.empty()) action->setShortcut(QKeySequence(text(child->shortcut)));
+        if (!child->shortcut.empty()) action->setShortcut(QKeySequence(toQString(child->shortcut)));
         items[action] = child.get();
     }
 }
@@ -89,8 +88,8 @@ MessageBoxResult QtMessageBoxService::showWithIcon(Form& form, const std::string
                                                    const std::string& title, MessageBoxIcon icon) {
     QMessageBox box(refreshed(windowOf_(form)));
     box.setIcon(qtIcon(icon));
-    box.setWindowTitle(title.empty() ? applicationTitle_ : text(title));
-    box.setText(text(message));
+    box.setWindowTitle(title.empty() ? applicationTitle_ : toQString(title));
+    box.setText(toQString(message));
     switch (buttons) {
     case MessageBoxButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -102,7 +101,9 @@ MessageBoxResult QtMessageBoxService::showWithIcon(Form& form, const std::string
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    form.endModalMoment();
+    switch (answer) {
     case QMessageBox::Cancel:
         return MessageBoxResult::Cancel;
     case QMessageBox::Yes:
@@ -116,7 +117,7 @@ MessageBoxResult QtMessageBoxService::showWithIcon(Form& form, const std::string
 
 QStringList nameFilters(const std::string& filter) {
     QStringList result;
-    const QStringList parts = text(filter).split(QLatin1Char('|'));
+    const QStringList parts = toQString(filter).split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
@@ -126,32 +127,44 @@ QStringList nameFilters(const std::string& filter) {
 }
 
 std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request) {
-    QFileDialog dialog(refreshed(windowOf_(form)), text(request.title));
+    QFileDialog dialog(refreshed(windowOf_(form)), toQString(request.title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(nameFilters(request.filter));
-    if (!request.fileName.empty()) dialog.selectFile(text(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    form.endModalMoment();
+    if (!accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<Colour> QtDialogService::chooseColour(Form& form, Colour initial) {
     const QColor chosen = QColorDialog::getColor(toQColor(initial), refreshed(windowOf_(form)));
+    form.endModalMoment();
     if (!chosen.isValid()) return std::nullopt;
     return fromQColor(chosen);
 }
 
+PointerState QtPointerService::state(Form& form) {
+    const QWidget* window = windowOf_(form);
+    const QPoint global = QCursor::pos();
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    return {window ? window->mapFromGlobal(global) : global,
+            (held & Qt::LeftButton ? LeftButton : 0) | (held & Qt::RightButton ? RightButton : 0) |
+                (held & Qt::MiddleButton ? MiddleButton : 0)};
+}
+
 bool QtProcessService::startDetached(const std::string& program) {
     // The program is started directly, never through a shell.
-    return QProcess::startDetached(text(program), {});
+    return QProcess::startDetached(toQString(program), {});
 }
 
 std::optional<std::string> QtSettingsService::read(const std::string& key,
                                                    const std::string& value) {
     QSettings settings;
-    QString path = text(key);
+    QString path = toQString(key);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QVariant stored = settings.value(path + QLatin1Char('/') + text(value));
+    const QVariant stored = settings.value(path + QLatin1Char('/') + toQString(value));
     if (!stored.isValid()) return std::nullopt;
     return stored.toString().toStdString();
 }

@@ -51,6 +51,16 @@ class QtProcessService : public ProcessService {
     bool startDetached(const std::string& program) override;
 };
 
+// The mouse as the window system knows it, in the form window's pixels.
+class QtPointerService : public PointerService {
+  public:
+    explicit QtPointerService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {}
+    PointerState state(Form& form) override;
+
+  private:
+    WindowOf windowOf_;
+};
+
 // Stored values read from the program's settings store (an INI file of the organisation).
 class QtSettingsService : public SettingsService {
   public:

@@ -1,6 +1,7 @@
 #include "forms/qt/application.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_services.h"
+#include "forms/qt/window_list.h"
 #include "forms/units.h"
 #include "tests/support/fake_services.h"
 
@@ -92,4 +93,79 @@ TEST(QtHost, WindowUnloadedByAnotherWindowsHandlerClosesAtOnce) {
     QTest::mouseClick(&mainWindow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_FALSE(mainWindow.isVisible());
     EXPECT_FALSE(otherWindow.isVisible());
+}
+
+namespace {
+
+const ControlSpec keyControls[] = {{.kind = ControlKind::CommandButton,
+                                    .name = "One",
+                                    .width = px(40),
+                                    .height = px(20),
+                                    .tabIndex = 0},
+                                   {.kind = ControlKind::CommandButton,
+                                    .name = "Two",
+                                    .left = px(50),
+                                    .width = px(40),
+                                    .height = px(20),
+                                    .tabIndex = 1}};
+
+} // namespace
+
+TEST(QtHost, TabAndSpaceReachTheFormsOwnFocusAndButtons) {
+    forms::testing::FakeServices fakes;
+    Form form(fakes.services, {{.name = "Form1", .width = px(100), .height = px(40)}, keyControls});
+    int pressed = 0;
+    form.control("Two").onClick = [&] { ++pressed; };
+    form.load();
+    qt::FormWindow window(form);
+    window.sync();
+    ASSERT_EQ(form.focused(), &form.control("One"));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(form.focused(), &form.control("Two"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(pressed, 2);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form.focused(), &form.control("One"));
+}
+
+TEST(QtHost, AnEmptyCaptionShowsABlankTitleNotTheProgramsName) {
+    QCoreApplication::setApplicationName(QStringLiteral("相图"));
+    forms::testing::FakeServices fakes;
+    Form form(fakes.services, {{.name = "Form1", .width = px(100), .height = px(40)}});
+    qt::FormWindow window(form);
+    window.sync();
+    // An empty title would make the window system show the program's name instead.
+    EXPECT_FALSE(window.windowTitle().isEmpty());
+    EXPECT_TRUE(window.windowTitle().trimmed().isEmpty());
+    form.caption = "标题";
+    window.sync();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("标题"));
+    QCoreApplication::setApplicationName(QString());
+}
+
+TEST(QtHost, ClosedWindowsLeaveTheWindowList) {
+    forms::testing::FakeServices fakes;
+    qt::WindowList list;
+    const WindowDescription description{{.name = "Form1", .width = px(100), .height = px(40)}};
+    std::weak_ptr<Form> closedByUser, unloaded, open;
+    {
+        auto first = std::make_shared<Form>(fakes.services, description);
+        auto second = std::make_shared<Form>(fakes.services, description);
+        auto third = std::make_shared<Form>(fakes.services, description);
+        closedByUser = first;
+        unloaded = second;
+        open = third;
+        for (const auto& form : {first, second, third})
+            list.show(form);
+    }
+    ASSERT_EQ(list.size(), 3u);
+    list.windowOf(*closedByUser.lock())->close(); // the close box
+    unloaded.lock()->unload();                    // the program unloads it
+    static_cast<qt::FormWindow*>(list.windowOf(*unloaded.lock()))->sync();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_TRUE(closedByUser.expired());
+    EXPECT_TRUE(unloaded.expired());
+    EXPECT_FALSE(open.expired());
 }

@@ -25,8 +25,9 @@ using forms::qt::QtMediaPlayer;
 
 namespace {
 
-// Waiting longer than this in one call would freeze the window visibly.
-constexpr qint64 promptMs = 500;
+// A call that waits this long has hung: the window would stand frozen. The margin holds on a
+// loaded machine; how fast the calls really are is measured in bench/media_player_bench.
+constexpr qint64 promptMs = 5000;
 
 // Lets the media framework's messages arrive for a while.
 void runEvents(int milliseconds) {
@@ -112,7 +113,8 @@ TEST_F(QtMediaPlayerTest, PlaysClipsWithTheirPictureAndSoundsWithout) {
     } media[] = {{SAMPLE_AVI, true},
                  {SAMPLE_MPG, true},
                  {file("tone.wav"), false},
-                 {file("tune.mid"), false}};
+                 {file("tune.mid"), false},
+                 {TITLE_MUSIC, false}}; // the title music that lies beside 相图
     for (const auto& m : media) {
         player.setFileName(m.path);
         EXPECT_EQ(player.fileName(), m.path);

@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/services.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -68,7 +69,25 @@ class FakeAnimatedPicture : public AnimatedPicture {
     bool running = false;
 };
 
-class FakePopupMenu : public PopupMenuService {
+// A modal moment of the fakes: the virtual clock may run on while it is open, as the real one
+// does (timers keep ticking while a menu or dialog waits for the user).
+struct ModalMoment {
+    std::int64_t advanceWhileOpen = 0; // milliseconds of virtual time per moment
+    void pass(Form& form) const {
+        if (advanceWhileOpen > 0) form.advanceTo(form.now() + advanceWhileOpen);
+    }
+};
+
+// The mouse as the window system would report it: where a test put it (else where the form last
+// saw it) and the buttons held (none unless a test holds some).
+class FakePointer : public PointerService {
+  public:
+    std::optional<QPoint> at;
+    int buttons = 0;
+    PointerState state(Form& form) override { return {at.value_or(form.lastPointer()), buttons}; }
+};
+
+class FakePopupMenu : public PopupMenuService, public ModalMoment {
   public:
     // Each popup answers with the next scripted choice: a function that picks an item of the
     // menu, or nothing to dismiss it. With no script left the menu is dismissed.
@@ -79,8 +98,9 @@ class FakePopupMenu : public PopupMenuService {
     };
     std::vector<Shown> shown;
 
-    MenuItem* popup(Form&, MenuItem& menu, QPoint at) override {
+    MenuItem* popup(Form& form, MenuItem& menu, QPoint at) override {
         shown.push_back({menu.name, at});
+        pass(form);
         if (script.empty()) return nullptr;
         auto choose = std::move(script.front());
         script.pop_front();
@@ -92,7 +112,7 @@ class FakePopupMenu : public PopupMenuService {
     }
 };
 
-class FakeMessageBox : public MessageBoxService {
+class FakeMessageBox : public MessageBoxService, public ModalMoment {
   public:
     struct Shown {
         std::string text;
@@ -107,9 +127,11 @@ class FakeMessageBox : public MessageBoxService {
                           const std::string& title) override {
         return showWithIcon(form, text, buttons, title, MessageBoxIcon::None);
     }
-    MessageBoxResult showWithIcon(Form&, const std::string& text, MessageBoxButtons buttons,
+    MessageBoxResult showWithIcon(Form& form, const std::string& text, MessageBoxButtons buttons,
                                   const std::string& title, MessageBoxIcon icon) override {
         shown.push_back({text, buttons, title, icon});
+        pass(form);
+        form.endModalMoment();
         if (answers.empty()) return MessageBoxResult::Ok;
         const MessageBoxResult answer = answers.front();
         answers.pop_front();
@@ -117,22 +139,26 @@ class FakeMessageBox : public MessageBoxService {
     }
 };
 
-class FakeDialogs : public DialogService {
+class FakeDialogs : public DialogService, public ModalMoment {
   public:
     std::vector<OpenFileRequest> openRequests;
     std::deque<std::string> openAnswers; // "" cancels
     std::vector<Colour> colourRequests;
     std::deque<std::optional<Colour>> colourAnswers; // nothing cancels
 
-    std::string openFile(Form&, const OpenFileRequest& request) override {
+    std::string openFile(Form& form, const OpenFileRequest& request) override {
         openRequests.push_back(request);
+        pass(form);
+        form.endModalMoment();
         if (openAnswers.empty()) return {};
         std::string answer = openAnswers.front();
         openAnswers.pop_front();
         return answer;
     }
-    std::optional<Colour> chooseColour(Form&, Colour initial) override {
+    std::optional<Colour> chooseColour(Form& form, Colour initial) override {
         colourRequests.push_back(initial);
+        pass(form);
+        form.endModalMoment();
         if (colourAnswers.empty()) return std::nullopt;
         const auto answer = colourAnswers.front();
         colourAnswers.pop_front();
@@ -160,9 +186,10 @@ class FakeSettings : public SettingsService {
     }
 };
 
-// Keeps the windows a form shows, loaded but not on any screen.
+// Loads the windows a form shows and keeps them, off any screen.
 class FakeWindows : public WindowService {
   public:
+    // Every window shown, in order, closed ones included, so a test can still inspect them.
     std::vector<std::shared_ptr<Form>> shown;
     std::vector<Form*> activated;
     void show(std::shared_ptr<Form> form) override {
@@ -181,6 +208,7 @@ struct FakeServices {
     FakeProcesses processes;
     FakeSettings settings;
     FakeWindows windows;
+    FakePointer pointer;
     std::vector<FakeMediaPlayer*> players;
     std::vector<FakeAnimatedPicture*> animations;
     Services services{&popupMenu,
@@ -198,7 +226,9 @@ struct FakeServices {
                           auto animation = std::make_unique<FakeAnimatedPicture>();
                           animations.push_back(animation.get());
                           return std::unique_ptr<AnimatedPicture>(std::move(animation));
-                      }};
+                      },
+
+                      &pointer};
 };
 
 } // namespace forms::testing

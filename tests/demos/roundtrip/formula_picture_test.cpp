@@ -65,6 +65,10 @@ TEST(FormulaPicture, FractionSetsNumeratorOverABarOverDenominator) {
     const Ink all = inkIn(image, 10, 10 + width);
     EXPECT_LT(all.top, bar - 4);
     EXPECT_GT(all.bottom, bar + 4);
+    // The descender of g keeps a blank row between itself and the bar: no ink touches the bar
+    // from above.
+    for (int x = 10; x < 10 + width; ++x)
+        EXPECT_GE(qGray(image.pixel(x, bar - 1)), 128) << "ink above the bar at x " << x;
 }
 
 TEST(FormulaPicture, IntegralSignIsTallerThanTheTextAndCarriesItsLimits) {

@@ -1,0 +1,94 @@
+#include "forms/caption_wrap.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Chinese characters and full-width signs may start or end a line anywhere.
+bool isWide(QChar c) {
+    return c.unicode() >= 0x2E80;
+}
+
+// A piece of a paragraph that stays on one line: a word, or a Chinese character, with the blanks
+// typed after it.
+struct Piece {
+    QString word;
+    QString blanks;
+};
+
+std::vector<Piece> piecesOf(const QString& paragraph, QString& leadingBlanks) {
+    std::vector<Piece> pieces;
+    qsizetype i = 0;
+    while (i < paragraph.size() && isBlank(paragraph[i]))
+        leadingBlanks += paragraph[i++];
+    while (i < paragraph.size()) {
+        Piece piece;
+        do {
+            piece.word += paragraph[i++];
+        } while (i < paragraph.size() && !isBlank(paragraph[i]) && !isWide(paragraph[i]) &&
+                 !isWide(piece.word.back()));
+        while (i < paragraph.size() && isBlank(paragraph[i]))
+            piece.blanks += paragraph[i++];
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// Splits a word wider than a line into pieces of single characters.
+void breakLongWords(std::vector<Piece>& pieces, const QFontMetricsF& metrics, qreal width) {
+    std::vector<Piece> result;
+    for (const Piece& piece : pieces) {
+        if (piece.word.size() < 2 || metrics.horizontalAdvance(piece.word) <= width) {
+            result.push_back(piece);
+            continue;
+        }
+        for (qsizetype i = 0; i < piece.word.size(); ++i)
+            result.push_back(
+                {QString(piece.word[i]), i + 1 == piece.word.size() ? piece.blanks : QString()});
+    }
+    pieces = std::move(result);
+}
+
+void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
+                   QStringList& lines) {
+    QString line;
+    std::vector<Piece> pieces = piecesOf(paragraph, line);
+    breakLongWords(pieces, metrics, width);
+    bool lineHasWord = false;
+    bool wrapped = false;
+    QString pendingBlanks;
+    for (const Piece& piece : pieces) {
+        const QString candidate = line + pendingBlanks + piece.word;
+        if (metrics.horizontalAdvance(candidate + piece.blanks) <= width ||
+            (line.isEmpty() && !lineHasWord)) {
+            line = candidate;
+        } else {
+            lines << line;
+            line = piece.word;
+            wrapped = true;
+        }
+        lineHasWord = true;
+        pendingBlanks = piece.blanks;
+    }
+    // The blanks closing a caption that fits on one line still count where it stands.
+    lines << (wrapped ? line : line + pendingBlanks);
+}
+
+} // namespace
+
+QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines;
+    for (const QString& paragraph : caption.split(lineBreak))
+        wrapParagraph(paragraph, metrics, width, lines);
+    return lines;
+}
+
+} // namespace forms

@@ -1,0 +1,60 @@
+#include "forms/caption_wrap.h"
+#include "forms/font.h"
+
+#include <gtest/gtest.h>
+
+using forms::wrapCaption;
+
+namespace {
+
+// A face whose advances are known: every Latin character and blank 6 px, every Chinese one 10.
+struct Metrics {
+    QFont mono = forms::toQFont({.name = "Courier New", .points = 7.5});
+    QFontMetricsF metrics{mono};
+    qreal latin = metrics.horizontalAdvance(QStringLiteral("x"));
+};
+
+} // namespace
+
+TEST(CaptionWrap, BreaksAtBlanksAndDropsTheBlanksAtABreak) {
+    Metrics m;
+    ASSERT_EQ(m.metrics.horizontalAdvance(QStringLiteral("ab cd")), 5 * m.latin);
+    struct Case {
+        const char* caption;
+        qreal columns; // width in Latin characters
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"ab cd", 5, {"ab cd"}},
+        {" ab ", 5, {" ab "}}, // a caption on one line keeps its blanks
+        {"ab cd", 4, {"ab", "cd"}},
+        {"ab   cd", 4, {"ab", "cd"}},           // the blanks between go with the break
+        {"ab cd", 2, {"ab", "cd"}},             // a word alone on its line may overrun
+        {"  ab cd", 5, {"  ab", "cd"}},         // leading blanks that fit stay
+        {"    ab cd", 4, {"    ", "ab", "cd"}}, // ...and never push the first word out
+        {"abcdef gh", 4, {"abcd", "ef", "gh"}}, // a word wider than a line is broken
+        {"ab\ncd ef", 10, {"ab", "cd ef"}},     // line breaks of the caption
+        {"ab\r\n\r\ncd", 10, {"ab", "", "cd"}},
+        {"", 4, {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wrapCaption(QString::fromUtf8(c.caption), m.metrics, c.columns * m.latin + 0.5),
+                  c.lines)
+            << c.caption << " in " << c.columns;
+}
+
+// A column of Chinese characters typed with blanks between them, as a narrow label shows it: the
+// blanks typed after a character count when it is placed, so each stands on its own line.
+TEST(CaptionWrap, ChineseCharactersWrapOnePerLineInANarrowLabel) {
+    const QFont kai = forms::toQFont({.name = "楷体_GB2312", .points = 14.25, .bold = true});
+    const QFontMetricsF metrics(kai);
+    const qreal character = metrics.horizontalAdvance(QStringLiteral("恒"));
+    const qreal blank = metrics.horizontalAdvance(QStringLiteral(" "));
+    // Two characters with two blanks between them and one after do not fit: 3.4 characters.
+    const qreal width = 2 * character + 3 * blank - 1;
+    EXPECT_EQ(wrapCaption(QStringLiteral("      恒   温   热  源 "), metrics, width),
+              (QStringList{"      ", "恒", "温", "热", "源"}));
+    // A Chinese sentence without blanks fills each line and breaks between characters.
+    EXPECT_EQ(wrapCaption(QStringLiteral("请在方框外点击"), metrics, 3 * character + 1),
+              (QStringList{"请在方", "框外点", "击"}));
+}

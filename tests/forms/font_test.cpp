@@ -1,0 +1,38 @@
+// The font table: the faces of the window descriptions, their packaged substitutes and sizes.
+#include "forms/font.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+TEST(FontTable, DescriptionFacesMapToPackagedFaces) {
+    const struct {
+        const char* family;
+        const char* substitute;
+    } cases[] = {{"Times New Roman", "Liberation Serif"},
+                 {"Arial", "Liberation Sans"},
+                 {"楷体_GB2312", "AR PL UKai CN"},
+                 {"长城行楷体", "AR PL UKai CN"},
+                 {"宋体", "AR PL UMing CN"},
+                 {"Liberation Mono", "Liberation Mono"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(substituteFamily(c.family), c.substitute) << c.family;
+        // The substitute is installed: the font actually used is the one named.
+        const QFontInfo used(toQFont({.name = c.family}));
+        EXPECT_EQ(used.family().toStdString(), c.substitute) << c.family;
+    }
+}
+
+TEST(FontTable, PointSizesBecomePixelsAt96Dpi) {
+    const struct {
+        double points;
+        int pixels;
+    } cases[] = {{9, 12}, {10.5, 14}, {12, 16}, {14.25, 19}, {42, 56}, {0.1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(toQFont({.points = c.points}).pixelSize(), c.pixels) << c.points;
+    const QFont styled = toQFont({.name = "Arial Black", .italic = true, .underline = true});
+    EXPECT_TRUE(styled.bold());
+    EXPECT_TRUE(styled.italic());
+    EXPECT_TRUE(styled.underline());
+}
