@@ -1,5 +1,5 @@
 // The diagram engine's handlers against the frame budget: drawing each diagram, one click of the
-// view button, one drag step and one area fill.
+// view button, one drag step per drag rule and diagram, and one area fill.
 #include "phasediagram/phase_diagram_window.h"
 #include "tests/support/fake_services.h"
 
@@ -35,6 +35,10 @@ const DiagramView diagramViews[] = {
     {"3", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(3); }},
     {"4", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(4); }},
     {"5", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(5); }},
+    {"6", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(7); }},
+    {"7", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(8); }},
+    {"8", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(9); }},
+    {"9", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(11); }},
     {"12",
      [](PhaseDiagramWindow& w) {
          w.ShowGasLiquidDiagram(1);
@@ -73,6 +77,27 @@ void waterDragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(waterDragStep)->Unit(benchmark::kMicrosecond);
+
+// One vertical drag step through the two-phase areas of a gas-liquid item, at press x downX.
+struct DragLine {
+    forms::Integer item;
+    float downX;
+};
+const DragLine dragLines[] = {{7, 300}, {8, 230}, {9, 350}, {11, 300}};
+
+void diagramDragStep(benchmark::State& state) {
+    const DragLine& line = dragLines[state.range(0)];
+    LoadedWindow w;
+    w.window.ShowGasLiquidDiagram(line.item);
+    state.SetLabel("mnuQY(" + std::to_string(line.item) + ")");
+    w.window.StartDrag({forms::LeftButton, 0, line.downX, 160});
+    float y = 160;
+    for (auto _ : state) {
+        y = y >= 420 ? 160 : y + 1;
+        w.window.TrackPointer({forms::LeftButton, 0, line.downX, y});
+    }
+}
+BENCHMARK(diagramDragStep)->DenseRange(0, std::size(dragLines) - 1)->Unit(benchmark::kMicrosecond);
 
 void waterAreaFill(benchmark::State& state) {
     LoadedWindow w;
