@@ -14,6 +14,8 @@ std::map<std::string, const DiagramTables*> builtInDiagrams() {
         {"7", &vapourBetweenDiagram()},
         {"8", &vapourAtSideDiagram()},
         {"9", &immiscibleDiagram()},
+        {"10", &stableCompoundDiagram()},
+        {"11", &unstableCompoundDiagram()},
         {"12", &temperatureLensDiagram()},
     };
 }

@@ -18,6 +18,8 @@ const DiagramTables& liquidLiquidDiagram();      // "6"
 const DiagramTables& vapourBetweenDiagram();     // "7"
 const DiagramTables& vapourAtSideDiagram();      // "8"
 const DiagramTables& immiscibleDiagram();        // "9"
+const DiagramTables& stableCompoundDiagram();    // "10"
+const DiagramTables& unstableCompoundDiagram();  // "11"
 const DiagramTables& temperatureLensDiagram();   // "12"
 
 std::map<std::string, const DiagramTables*> builtInDiagrams();

@@ -15,10 +15,6 @@ using namespace three_phase;
 constexpr forms::Colour pureA = forms::rgb(1, 0, 255);
 constexpr forms::Colour pureB = forms::rgb(255, 0, 1);
 
-template <Formula curve> double offCurve(double x, double y) {
-    return x - curve(y);
-}
-
 DiagramTables makeImmiscible() {
     DiagramTables d;
     d.freshRegions = 15;

@@ -1,6 +1,6 @@
-// Rows shared by the diagrams with a horizontal three-phase line ("7", "8" and "9"), which the
-// liquid-solid menu also shows: texts that read as gas-liquid under the gas-liquid menu and as
-// liquid-solid under the liquid-solid one, and line tests on the curves x of y.
+// Rows shared by the diagrams with horizontal three-phase lines ("7" to "11"): texts that read as
+// gas-liquid under the gas-liquid menu and as liquid-solid under the liquid-solid one (for "7",
+// "8" and "9", which both menus show), and line tests on the curves x of y and on the lines.
 #pragma once
 
 #include "phasediagram/engine/diagram_tables.h"
@@ -41,6 +41,11 @@ inline ViewTexts sideArea() {
 // A curve x of y named where lo < downY < hi (strict) and the press lies within 3 pixels of it.
 inline LinePiece alongCurve(double lo, double hi, Residual offCurve) {
     return {Axis::Y, lo, hi, offCurve, 3};
+}
+
+// The signed horizontal distance of a point from a curve x of y.
+template <Formula curve> double offCurve(double x, double y) {
+    return x - curve(y);
 }
 
 // A piece of the three-phase line at height y: lo < downX < hi and Abs(downY - y) < 3, strict.

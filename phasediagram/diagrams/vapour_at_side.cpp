@@ -33,10 +33,6 @@ double solubilityLineB(double y) {
     return std::sqrt(std::abs(588.0 * 588 - y * y + 940 * y - 470.0 * 470)) - 144;
 }
 
-template <Formula curve> double offCurve(double x, double y) {
-    return x - curve(y);
-}
-
 DiagramTables makeVapourAtSide() {
     DiagramTables d;
     d.freshRegions = 15;

@@ -26,10 +26,6 @@ double solubilityLineB(double y) {
     return std::sqrt(std::abs(520.0 * 520 - y * y + 1050 * y - 525.0 * 525)) - 86;
 }
 
-template <Formula curve> double offCurve(double x, double y) {
-    return x - curve(y);
-}
-
 DiagramTables makeVapourBetween() {
     DiagramTables d;
     d.freshRegions = 15;
