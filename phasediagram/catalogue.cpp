@@ -107,6 +107,8 @@ void PhaseDiagramWindow::ApplyWaterMasks() {
     control("题", 4).width = 200;
     control("题", 4).caption.clear();
     control("题", 5).left = 416;
+    // The compound label of a liquid-solid diagram shown before has no place under water's axis.
+    control("题", 6).visible = false;
 }
 
 // The masks of the two-component views: the phase-rule box over the right caption box, a cyan
