@@ -148,6 +148,20 @@ TEST_F(LiquidLiquidDiagram, ASidewaysMoveIntoTheDomeStartsTheTieLineSweepFromEit
     }
 }
 
+// Pressed inside the dome and moved sideways at once, the drag has drawn nothing: the sweep starts
+// on the press's horizontal line at the pointer, not where earlier drawing left the pen.
+TEST_F(LiquidLiquidDiagram, ASweepStartedBeforeAnyCircleStartsOnThePressLine) {
+    click(300, 100, forms::RightButton); // earlier drawing leaves the pen elsewhere
+    press(300, 300);
+    move(310, 302);
+    ASSERT_TRUE(running(1));
+    EXPECT_EQ(flash().sysPointX, 310);
+    EXPECT_EQ(flash().markY, 300);
+    EXPECT_NEAR(flash().phaseX1, aRichSide(302), 1e-3);
+    tick(1); // the point between the conjugates moves right, away from the press
+    EXPECT_EQ(flash().sysPointX, 312);
+}
+
 TEST_F(LiquidLiquidDiagram, ALeftClickNamesTheWholeDomeThroughItsThreePieces) {
     struct Press {
         const char* what;
