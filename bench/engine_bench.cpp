@@ -1,5 +1,5 @@
 // The diagram engine's handlers against the frame budget: drawing each diagram, one click of the
-// view button, one drag step and one area fill.
+// view button, one drag step per drag rule and diagram, and one area fill.
 #include "phasediagram/phase_diagram_window.h"
 #include "tests/support/fake_services.h"
 
@@ -35,6 +35,12 @@ const DiagramView diagramViews[] = {
     {"3", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(3); }},
     {"4", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(4); }},
     {"5", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(5); }},
+    {"6", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(7); }},
+    {"7", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(8); }},
+    {"8", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(9); }},
+    {"9", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(11); }},
+    {"10", [](PhaseDiagramWindow& w) { w.ShowLiquidSolidDiagram(2); }},
+    {"11", [](PhaseDiagramWindow& w) { w.ShowLiquidSolidDiagram(3); }},
     {"12",
      [](PhaseDiagramWindow& w) {
          w.ShowGasLiquidDiagram(1);
@@ -51,6 +57,34 @@ void drawDiagram(benchmark::State& state) {
         w.window.engine().DrawDiagramRows();
 }
 BENCHMARK(drawDiagram)->DenseRange(0, std::size(diagramViews) - 1)->Unit(benchmark::kMicrosecond);
+
+// A whole menu choice: the reset, the masks, the picture from the background, the rows and the
+// regions, for each of the sixteen items.
+struct MenuItem {
+    const char* menu;
+    forms::Integer index;
+};
+const MenuItem menuItems[] = {
+    {"mnuDZF", -1}, {"mnuQY", 1}, {"mnuQY", 2}, {"mnuQY", 3},  {"mnuQY", 4}, {"mnuQY", 5},
+    {"mnuQY", 7},   {"mnuQY", 8}, {"mnuQY", 9}, {"mnuQY", 11}, {"mnuYG", 1}, {"mnuYG", 2},
+    {"mnuYG", 3},   {"mnuYG", 5}, {"mnuYG", 7}, {"mnuYG", 8},
+};
+
+void chooseDiagram(benchmark::State& state) {
+    const MenuItem& item = menuItems[state.range(0)];
+    LoadedWindow w;
+    const std::string menu = item.menu;
+    state.SetLabel(menu + "(" + std::to_string(item.index) + ")");
+    for (auto _ : state) {
+        if (menu == "mnuDZF")
+            w.window.ShowWaterDiagram();
+        else if (menu == "mnuQY")
+            w.window.ShowGasLiquidDiagram(item.index);
+        else
+            w.window.ShowLiquidSolidDiagram(item.index);
+    }
+}
+BENCHMARK(chooseDiagram)->DenseRange(0, std::size(menuItems) - 1)->Unit(benchmark::kMicrosecond);
 
 // One click of the view button: wipe, redraw and rebuild the regions of the other view.
 void toggleTxView(benchmark::State& state) {
@@ -73,6 +107,35 @@ void waterDragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(waterDragStep)->Unit(benchmark::kMicrosecond);
+
+// One vertical drag step through the two-phase areas of a diagram, at press x downX.
+struct DragLine {
+    const char* code;
+    void (*show)(PhaseDiagramWindow&);
+    float downX;
+};
+const DragLine dragLines[] = {
+    {"6", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(7); }, 300},
+    {"7", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(8); }, 230},
+    {"8", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(9); }, 350},
+    {"9", [](PhaseDiagramWindow& w) { w.ShowGasLiquidDiagram(11); }, 300},
+    {"10", [](PhaseDiagramWindow& w) { w.ShowLiquidSolidDiagram(2); }, 200},
+    {"11", [](PhaseDiagramWindow& w) { w.ShowLiquidSolidDiagram(3); }, 250},
+};
+
+void diagramDragStep(benchmark::State& state) {
+    const DragLine& line = dragLines[state.range(0)];
+    LoadedWindow w;
+    line.show(w.window);
+    state.SetLabel(std::string("code ") + line.code);
+    w.window.StartDrag({forms::LeftButton, 0, line.downX, 160});
+    float y = 160;
+    for (auto _ : state) {
+        y = y >= 420 ? 160 : y + 1;
+        w.window.TrackPointer({forms::LeftButton, 0, line.downX, y});
+    }
+}
+BENCHMARK(diagramDragStep)->DenseRange(0, std::size(dragLines) - 1)->Unit(benchmark::kMicrosecond);
 
 void waterAreaFill(benchmark::State& state) {
     LoadedWindow w;

@@ -30,10 +30,19 @@ const DiagramChoice gasLiquidChoices[] = {
     {11, "9", "液态完全不互溶  气液平衡相图"},
 };
 
-// Liquid-solid items drawn by the liquid-solid handler itself.
-const DiagramChoice liquidSolidChoices[] = {
-    {2, "10", "生成稳定化合物  液固平衡相图"},
-    {3, "11", "生成不稳定化合物  液固平衡相图"},
+// Liquid-solid items drawn by the liquid-solid handler itself: the diagrams of a compound C, whose
+// label 题(6) stands centred under C's x in C's composition colour.
+struct CompoundChoice {
+    Integer index;
+    const char* code;
+    const char* title;
+    Single labelLeft;
+    Single compoundX;
+};
+
+const CompoundChoice liquidSolidChoices[] = {
+    {2, "10", "生成稳定化合物  液固平衡相图", 258, 270},
+    {3, "11", "生成不稳定化合物  液固平衡相图", 188, 200},
 };
 
 // Liquid-solid items that show a gas-liquid picture under a liquid-solid title.
@@ -98,6 +107,8 @@ void PhaseDiagramWindow::ApplyWaterMasks() {
     control("题", 4).width = 200;
     control("题", 4).caption.clear();
     control("题", 5).left = 416;
+    // The compound label of a liquid-solid diagram shown before has no place under water's axis.
+    control("题", 6).visible = false;
 }
 
 // The masks of the two-component views: the phase-rule box over the right caption box, a cyan
@@ -201,10 +212,14 @@ void PhaseDiagramWindow::ShowLiquidSolidDiagram(Integer index) {
         control("题", 0).caption = reused->title;
         menu("mnuQY", reused->gasLiquidIndex).checked = false;
         menu("mnuYG", index).checked = true;
-    } else if (const DiagramChoice* choice = findRow(liquidSolidChoices, index)) {
+    } else if (const CompoundChoice* choice = findRow(liquidSolidChoices, index)) {
         engine_.shown.modeCode = choice->code;
         control("题", 0).caption = choice->title;
         menu("mnuYG", index).checked = true;
+        forms::Control& label = control("题", 6);
+        label.visible = true;
+        label.left = choice->labelLeft;
+        label.foreColour = GradientColour(choice->compoundX);
         engine_.DrawDiagramRows();
     }
 

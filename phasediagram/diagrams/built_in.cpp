@@ -10,6 +10,12 @@ std::map<std::string, const DiagramTables*> builtInDiagrams() {
         {"3", &negativeDeviationDiagram()},
         {"4", &maximumDeviationDiagram()},
         {"5", &minimumDeviationDiagram()},
+        {"6", &liquidLiquidDiagram()},
+        {"7", &vapourBetweenDiagram()},
+        {"8", &vapourAtSideDiagram()},
+        {"9", &immiscibleDiagram()},
+        {"10", &stableCompoundDiagram()},
+        {"11", &unstableCompoundDiagram()},
         {"12", &temperatureLensDiagram()},
     };
 }

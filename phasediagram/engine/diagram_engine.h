@@ -43,6 +43,8 @@ class DiagramEngine {
         Boolean pointDragged = forms::False;
         Single downX = 0, downY = 0; // `downX`, `downY`: the press point
         Single prevX = 0, prevY = 0; // `prevX`, `prevY`: the last pointer position of the drag
+        // A step of this drag has drawn a circle, so the pen stands on the drag's last point.
+        bool circleDrawn = false;
     };
 
     // The points the animations blink and move.

@@ -15,6 +15,12 @@ constexpr float pointRadius = 3;
 constexpr float frameLeft = 125;
 constexpr float frameBottom = 425;
 
+// Every circle a drag step draws goes through here, so that the drag knows it has drawn one.
+void stepCircle(DiagramEngine& engine, Single x, Single y, forms::Colour colour) {
+    engine.host().surface().circle(x, y, pointRadius, colour);
+    engine.drag.circleDrawn = true;
+}
+
 Single phasePoint(const PhaseCircle& circle, Single y) {
     return forms::toSingle(circle.x ? circle.x(y) : circle.fixedX);
 }
@@ -46,15 +52,14 @@ bool flashSquareAt(DiagramEngine& engine, const DiagramTables& diagram, Single x
 // Regions are tested at the pointer; the drawing stays on the vertical through the press point
 // at the pointer's unrounded height.
 void verticalStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Single y) {
-    forms::Surface& surface = engine.host().surface();
     const Single downX = engine.drag.downX;
     if (const PhasePointRow* area = twoPhaseAreaAt(engine, diagram, x, y)) {
         for (const PhaseCircle& circle : area->circles) {
             const Single at = phasePoint(circle, y);
             keepPhasePoint(engine, circle.slot, at);
-            surface.circle(at, y, pointRadius, circle.colour.value_or(GradientColour(at)));
+            stepCircle(engine, at, y, circle.colour.value_or(GradientColour(at)));
         }
-        surface.circle(downX, y, pointRadius, systemPointGrey);
+        stepCircle(engine, downX, y, systemPointGrey);
         return;
     }
     if (flashSquareAt(engine, diagram, x, y)) return;
@@ -70,7 +75,7 @@ void verticalStep(DiagramEngine& engine, const DiagramTables& diagram, Single x,
         engine.startAnimation(timer_index::lineFlash);
         return;
     }
-    surface.circle(downX, y, pointRadius, GradientColour(downX));
+    stepCircle(engine, downX, y, GradientColour(downX));
 }
 
 bool isVertical(const DiagramEngine& engine, Single x, Single y) {
@@ -78,7 +83,10 @@ bool isVertical(const DiagramEngine& engine, Single x, Single y) {
 }
 
 // Sideways moves run along y = downY; a move into a two-phase area hands the conjugate points at
-// the pointer's height to the tie-line sweep, which starts from the last circle drawn.
+// the pointer's height to the tie-line sweep, which starts from the last circle drawn. A drag that
+// has drawn no circle yet (a press inside the area, moved sideways at once) starts the sweep
+// where this step's circle would stand, on the press's horizontal line, rather than wherever
+// earlier drawing left the pen.
 void sweepStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Single y) {
     if (isVertical(engine, x, y)) {
         verticalStep(engine, diagram, x, y);
@@ -89,8 +97,13 @@ void sweepStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Si
         for (const PhaseCircle& circle : area->circles)
             keepPhasePoint(engine, circle.slot, phasePoint(circle, y));
         engine.startAnimation(timer_index::tieLineSweep);
+        if (!engine.drag.circleDrawn) {
+            engine.flash.sysPointX = x;
+            engine.flash.markY = engine.drag.downY;
+            return;
+        }
     } else {
-        surface.circle(x, engine.drag.downY, pointRadius, GradientColour(x));
+        stepCircle(engine, x, engine.drag.downY, GradientColour(x));
     }
     engine.flash.sysPointX = surface.currentX;
     engine.flash.markY = surface.currentY;
@@ -117,8 +130,8 @@ void freeStep(DiagramEngine& engine, const DiagramTables& diagram, Single x, Sin
     const bool vertical = isVertical(engine, x, y);
     for (const DiagramArea& area : diagram.diagramAreas) {
         if (!area.dragColour || !engine.regionContains(area.region, x, y)) continue;
-        surface.circle(vertical ? engine.drag.downX : x, vertical ? y : engine.drag.downY,
-                       pointRadius, *area.dragColour);
+        stepCircle(engine, vertical ? engine.drag.downX : x, vertical ? y : engine.drag.downY,
+                   *area.dragColour);
     }
 }
 
@@ -131,6 +144,7 @@ bool DiagramEngine::BeginDrag(const forms::MouseEvent& event) {
     drag.dragging = forms::True;
     drag.downX = drag.prevX = event.x;
     drag.downY = drag.prevY = event.y;
+    drag.circleDrawn = false;
     forms::Surface& surface = host_.surface();
     surface.drawMode = forms::DrawModeCopyPen;
     surface.autoRedraw = true;

@@ -238,13 +238,15 @@ TEST_F(WindowTest, LiquidSolidChoiceLeavesPenAndFillStyleAsTheyWere) {
     EXPECT_EQ(window.engine().shown.viewKind, -1);
 }
 
-TEST_F(WindowTest, GasLiquidViewHidesTheCompoundLabelAndWaterLeavesIt) {
+TEST_F(WindowTest, GasLiquidAndWaterViewsHideTheCompoundLabel) {
     endTitle();
-    window.control("题", 6).visible = true;
-    choose("mnuDZF");
-    EXPECT_TRUE(window.control("题", 6).visible);
-    choose("mnuQY", 3);
-    EXPECT_FALSE(window.control("题", 6).visible);
+    const std::pair<const char*, int> others[] = {{"mnuDZF", -1}, {"mnuQY", 3}};
+    for (const auto& [menu, index] : others) {
+        choose("mnuYG", 2);
+        EXPECT_TRUE(window.control("题", 6).visible);
+        choose(menu, index);
+        EXPECT_FALSE(window.control("题", 6).visible) << menu;
+    }
 }
 
 TEST_F(WindowTest, ThousandDiagramChoicesLeaveOnlyPlaceholderRegions) {

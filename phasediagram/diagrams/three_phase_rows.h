@@ -1,0 +1,103 @@
+// Rows shared by the diagrams with horizontal three-phase lines ("7" to "11"): texts that read as
+// gas-liquid under the gas-liquid menu and as liquid-solid under the liquid-solid one (for "7",
+// "8" and "9", which both menus show), and line tests on the curves x of y and on the lines.
+#pragma once
+
+#include "phasediagram/engine/diagram_tables.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace phasediagram::three_phase {
+
+// A text of the gas-liquid reading (shown under the p-x view kind, and under the T-x view kind,
+// which these diagrams never reach) and of the liquid-solid reading.
+inline ViewTexts gasOrSolid(std::string gasLiquid, std::string liquidSolid) {
+    return {gasLiquid, std::move(gasLiquid), std::move(liquidSolid)};
+}
+
+inline const char* const lineText = "三相线, F = 0";
+inline const char* const lensText = "P=2[g(A+B),l(A+B)]; F=1[T\\x(g)\\x(l)]";
+inline const char* const lensTextSolid = "P=2[l(A+B),s(A+B)]; F=1[T\\x(l)\\x(s)]";
+inline const char* const belowLineText = "P=2[l(A+B),l(A+B)]; F=1[T\\x(l1)\\x(l2)]";
+// The liquid-solid wording of the area below the line has no blank after its semicolon.
+inline const char* const belowLineTextSolid = "P=2[s(A+B),s(A+B)];F=1[T\\x(s1)\\x(s2)]";
+
+inline ViewTexts boilingA() {
+    return gasOrSolid("P = 2[g(A),l(A)]; F = 0", "P = 2[l(A),s(A)]; F = 0");
+}
+inline ViewTexts boilingB() {
+    return gasOrSolid("P = 2[g(B),l(B)]; F = 0", "P = 2[l(B),s(B)]; F = 0");
+}
+inline ViewTexts upperArea() {
+    return gasOrSolid("P = 1 [g(A+B)]; F = 2 (T,x)", "P = 1 [l(A+B)]; F = 2 (T,x)");
+}
+inline ViewTexts sideArea() {
+    return gasOrSolid("P = 1 [l(A+B)]; F = 2 (T,x)", "P = 1 [s(A+B)]; F = 2 (T,x)");
+}
+
+// A curve x of y named where lo < downY < hi (strict) and the press lies within 3 pixels of it.
+inline LinePiece alongCurve(double lo, double hi, Residual offCurve) {
+    return {Axis::Y, lo, hi, offCurve, 3};
+}
+
+// The signed horizontal distance of a point from a curve x of y.
+template <Formula curve> double offCurve(double x, double y) {
+    return x - curve(y);
+}
+
+// A piece of the three-phase line at height y: lo < downX < hi and Abs(downY - y) < 3, strict.
+template <int lineY> double offLine(double, double y) {
+    return y - lineY;
+}
+template <int lineY> LinePiece alongLine(double lo, double hi) {
+    return {Axis::X, lo, hi, offLine<lineY>, 3};
+}
+
+// The rows "7" and "9" share: the two vapour lines over the three-phase line at y 330, the gas
+// area above them and the squares of A's and B's boiling points and of the vapour point (270, 330).
+inline double vapourLineA(double y) {
+    return std::sqrt(std::abs(-148608 - y * y + 1176 * y)) - 90;
+}
+inline double vapourLineB(double y) {
+    return 709 - std::sqrt(std::abs(-106671 - y * y + 1240 * y));
+}
+
+inline DiagramRegion gasAreaOver330() {
+    return {1,
+            {{126, 76},
+             {474, 76},
+             {474, 148},
+             {441, 165},
+             {401, 192},
+             {359, 226},
+             {332, 252},
+             {296, 291},
+             {270, 330},
+             {259, 314},
+             {233, 285},
+             {197, 251},
+             {160, 222},
+             {126, 200}}};
+}
+
+inline std::vector<DiagramRegion> boilingAndVapourSquares() {
+    return {
+        {11, {{123, 198}, {127, 198}, {127, 202}, {123, 202}}},
+        {12, {{473, 146}, {477, 146}, {477, 150}, {473, 150}}},
+        {13, {{268, 328}, {272, 328}, {272, 332}, {268, 332}}},
+    };
+}
+
+// A drag onto B's square flashes its point 2 pixels lower than a click on it does.
+inline std::vector<SpecialPoint> boilingAndVapourPoints() {
+    return {
+        {11, FlashPoint{125, 200}, {125, 200}, boilingA()},
+        {12, FlashPoint{475, 150}, {475, 148}, boilingB()},
+        {13, std::nullopt, {270, 330}, gasOrSolid("三相点之一, g(A+B)", "三相点之一, l(A+B)")},
+    };
+}
+
+} // namespace phasediagram::three_phase

@@ -1,0 +1,180 @@
+// Diagram "8": two partially miscible liquids whose vapour at the three-phase temperature (y 250)
+// lies to the A side of both liquids: a lens on A's side below the line and one on B's side
+// above it, and the two-liquid area below the line. Read under the liquid-solid menu, the same
+// picture is two partially miscible solids with a transition temperature.
+#include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/three_phase_rows.h"
+
+#include <cmath>
+
+namespace phasediagram {
+
+namespace {
+
+using namespace three_phase;
+
+double vapourLineA(double y) {
+    return 718 - std::sqrt(std::abs(696.0 * 696 - y * y + 1530 * y - 765.0 * 765));
+}
+double vapourLineB(double y) {
+    return 686 - std::sqrt(std::abs(600.0 * 600 - y * y + 1324 * y - 662.0 * 662));
+}
+double liquidLineA(double y) {
+    return std::sqrt(std::abs(695.0 * 695 - y * y - 420 * y - 210.0 * 210)) - 202;
+}
+// The last term is the constant 400, not a square.
+double liquidLineB(double y) {
+    return std::sqrt(std::abs(450.0 * 450 - y * y - 40 * y - 400)) + 40;
+}
+double solubilityLineA(double y) {
+    return 1059 - std::sqrt(std::abs(800.0 * 800 - y * y + 1110 * y - 555.0 * 555));
+}
+double solubilityLineB(double y) {
+    return std::sqrt(std::abs(588.0 * 588 - y * y + 940 * y - 470.0 * 470)) - 144;
+}
+
+DiagramTables makeVapourAtSide() {
+    DiagramTables d;
+    d.freshRegions = 15;
+    d.curves = {
+        {Axis::Y, 250, 400, vapourLineA, {}, {}, {}},
+        {Axis::Y, 100, 250, vapourLineB, {}, {}, {}},
+        {Axis::X, 250, 400, [](double) { return 250.0; }, {}, {}, {}},
+        {Axis::Y, 250, 400, liquidLineA, {}, {}, {}},
+        {Axis::Y, 100, 250, liquidLineB, {}, {}, {}},
+        {Axis::Y, 250, 424, solubilityLineA, {}, {}, {}},
+        {Axis::Y, 250, 424, solubilityLineB, {}, {}, {}},
+    };
+    d.markers = {
+        {250, 250, forms::rgb(120, 0, 180)}, {125, 400, forms::rgb(0, 0, 255)},
+        {400, 250, forms::rgb(200, 0, 50)},  {475, 100, forms::rgb(255, 0, 0)},
+        {320, 250, forms::rgb(155, 0, 200)},
+    };
+    d.regions = {
+        {1,
+         {{126, 76},
+          {474, 76},
+          {474, 99},
+          {432, 118},
+          {375, 148},
+          {330, 180},
+          {288, 213},
+          {249, 250},
+          {207, 292},
+          {173, 332},
+          {145, 369},
+          {126, 399}}},
+        {2,
+         {{126, 400},
+          {126, 424},
+          {269, 424},
+          {283, 362},
+          {291, 327},
+          {303, 292},
+          {319, 251},
+          {281, 288},
+          {235, 330},
+          {191, 363},
+          {167, 378}}},
+        {3,
+         {{474, 100},
+          {459, 143},
+          {440, 185},
+          {421, 219},
+          {401, 250},
+          {411, 275},
+          {427, 327},
+          {436, 372},
+          {443, 424},
+          {474, 424}}},
+        {6,
+         {{127, 400},
+          {167, 378},
+          {191, 363},
+          {235, 330},
+          {281, 288},
+          {319, 252},
+          {251, 252},
+          {207, 292},
+          {173, 332},
+          {145, 369}}},
+        {7,
+         {{473, 100},
+          {432, 118},
+          {375, 148},
+          {330, 180},
+          {288, 213},
+          {251, 248},
+          {399, 248},
+          {421, 219},
+          {440, 185},
+          {459, 143}}},
+        {8,
+         {{321, 252},
+          {303, 292},
+          {291, 327},
+          {283, 362},
+          {269, 424},
+          {447, 424},
+          {436, 372},
+          {427, 327},
+          {411, 275},
+          {399, 252}}},
+        {11, {{123, 398}, {127, 398}, {127, 402}, {123, 402}}},
+        {12, {{473, 98}, {477, 98}, {477, 102}, {473, 102}}},
+        {13, {{318, 248}, {322, 248}, {322, 252}, {318, 252}}},
+        {14, {{248, 248}, {252, 248}, {252, 252}, {248, 252}}},
+        {15, {{398, 248}, {402, 248}, {402, 252}, {398, 252}}},
+    };
+    // The liquid point is drawn first, then the vapour (or A-rich liquid) point.
+    d.phasePointFormulas = {
+        {6, {onCurve(PhaseSlot::X2, liquidLineA), onCurve(PhaseSlot::X1, vapourLineA)}},
+        {7, {onCurve(PhaseSlot::X2, liquidLineB), onCurve(PhaseSlot::X1, vapourLineB)}},
+        {8, {onCurve(PhaseSlot::X2, solubilityLineB), onCurve(PhaseSlot::X1, solubilityLineA)}},
+    };
+    const ViewTexts liquidEnd = gasOrSolid("三相点之一, l(A+B)", "三相点之一, s(A+B)");
+    d.specialPoints = {
+        {11, FlashPoint{125, 400}, {125, 400}, boilingA()},
+        {12, FlashPoint{475, 100}, {475, 100}, boilingB()},
+        {13, std::nullopt, {320, 250}, liquidEnd},
+        {14, std::nullopt, {250, 250}, gasOrSolid("三相点之一, g(A+B)", "三相点之一, l(A+B)")},
+        {15, std::nullopt, {400, 250}, liquidEnd},
+    };
+    d.threePhaseLines = {{250, 251, 399, 1, 250, 320, 400}};
+    const ViewTexts liquidLine = gasOrSolid("液相线, T = f(x(l))", "固相线, T = f(x(s))");
+    const ViewTexts solubilityLine =
+        gasOrSolid("液相溶解度线, T = f(x(l))", "固相溶解度线, T = f(x(s))");
+    // The liquid-solid name of the A-side vapour line has no blanks beside its equals sign. The
+    // three-phase line is not named within 2 pixels of the A-rich liquid point (320, 250).
+    d.diagramLines = {
+        {{alongCurve(253, 399, offCurve<vapourLineA>)},
+         {1},
+         gasOrSolid("气相线, T = f(x(g))", "液相线, T=f(x(l))")},
+        {{alongCurve(102, 248, offCurve<vapourLineB>)},
+         {2},
+         gasOrSolid("气相线, T = f(x(g))", "液相线, T = f(x(l))")},
+        {{alongLine<250>(252, 318), alongLine<250>(322, 398)}, {3}, anyView(lineText)},
+        {{alongCurve(252, 398, offCurve<liquidLineA>)}, {4}, liquidLine},
+        {{alongCurve(102, 248, offCurve<liquidLineB>)}, {5}, liquidLine},
+        {{alongCurve(252, 424, offCurve<solubilityLineA>)}, {6}, solubilityLine},
+        {{alongCurve(252, 424, offCurve<solubilityLineB>)}, {7}, solubilityLine},
+    };
+    d.diagramAreas = {
+        {1, upperArea(), FillKind::Gradient},
+        {2, sideArea(), FillKind::Gradient},
+        {3, sideArea(), FillKind::Gradient},
+        {6, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
+        {7, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
+        {8, gasOrSolid(belowLineText, belowLineTextSolid), FillKind::Olive},
+    };
+    return d;
+}
+
+} // namespace
+
+const DiagramTables& vapourAtSideDiagram() {
+    static const DiagramTables d = makeVapourAtSide();
+    return d;
+}
+
+} // namespace phasediagram

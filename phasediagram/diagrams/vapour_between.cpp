@@ -1,0 +1,155 @@
+// Diagram "7": two partially miscible liquids whose vapour at the three-phase temperature (y 330)
+// lies between the two liquids: two boiling lenses above the line, meeting at the vapour point
+// (270, 330), and the two-liquid area below it. Read under the liquid-solid menu, the same
+// picture is two partially miscible solids with one eutectic point.
+#include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/three_phase_rows.h"
+
+#include <cmath>
+
+namespace phasediagram {
+
+namespace {
+
+using namespace three_phase;
+
+double liquidLineA(double y) {
+    return 425 - std::sqrt(std::abs(81700 - y * y + 240 * y));
+}
+double liquidLineB(double y) {
+    return std::sqrt(std::abs(170775 - y * y + 150 * y)) + 60;
+}
+double solubilityLineA(double y) {
+    return 687 - std::sqrt(std::abs(520.0 * 520 - y * y + 1000 * y - 500.0 * 500));
+}
+double solubilityLineB(double y) {
+    return std::sqrt(std::abs(520.0 * 520 - y * y + 1050 * y - 525.0 * 525)) - 86;
+}
+
+DiagramTables makeVapourBetween() {
+    DiagramTables d;
+    d.freshRegions = 15;
+    d.curves = {
+        {Axis::Y, 201, 329, vapourLineA, {}, {}, {}},
+        {Axis::Y, 149, 329, vapourLineB, {}, {}, {}},
+        {Axis::X, 197, 394, [](double) { return 330.0; }, {}, {}, {}},
+        {Axis::Y, 201, 329, liquidLineA, {}, {}, {}},
+        {Axis::Y, 149, 329, liquidLineB, {}, {}, {}},
+        {Axis::Y, 331, 424, solubilityLineA, {}, {}, {}},
+        {Axis::Y, 331, 424, solubilityLineB, {}, {}, {}},
+    };
+    d.markers = {
+        {196, 330, forms::rgb(50, 0, 200)},  {125, 200, forms::rgb(0, 0, 255)},
+        {395, 330, forms::rgb(200, 0, 50)},  {475, 148, forms::rgb(255, 0, 0)},
+        {270, 330, forms::rgb(155, 0, 200)},
+    };
+    d.regions = {
+        gasAreaOver330(),
+        {2,
+         {{126, 200},
+          {126, 424},
+          {172, 424},
+          {178, 391},
+          {186, 361},
+          {195, 331},
+          {179, 310},
+          {166, 290},
+          {150, 265},
+          {139, 239}}},
+        {3,
+         {{474, 148},
+          {463, 193},
+          {457, 213},
+          {440, 254},
+          {415, 300},
+          {396, 330},
+          {405, 355},
+          {417, 395},
+          {423, 424},
+          {474, 424}}},
+        {6,
+         {{270, 329},
+          {259, 314},
+          {233, 285},
+          {197, 251},
+          {160, 222},
+          {128, 200},
+          {139, 239},
+          {150, 265},
+          {166, 290},
+          {179, 310},
+          {197, 329}}},
+        {7,
+         {{472, 148},
+          {441, 165},
+          {401, 192},
+          {359, 226},
+          {332, 252},
+          {296, 291},
+          {270, 329},
+          {394, 329},
+          {415, 300},
+          {440, 254},
+          {457, 213},
+          {463, 193}}},
+        {8,
+         {{197, 331},
+          {186, 361},
+          {178, 391},
+          {172, 424},
+          {423, 424},
+          {417, 395},
+          {405, 355},
+          {394, 331}}},
+    };
+    for (DiagramRegion& square : boilingAndVapourSquares())
+        d.regions.push_back(std::move(square));
+    d.regions.push_back({14, {{194, 328}, {198, 328}, {198, 332}, {194, 332}}});
+    d.regions.push_back({15, {{393, 328}, {397, 328}, {397, 332}, {393, 332}}});
+    // The vapour point is drawn first, then the liquid point.
+    d.phasePointFormulas = {
+        {6, {onCurve(PhaseSlot::X2, vapourLineA), onCurve(PhaseSlot::X1, liquidLineA)}},
+        {7, {onCurve(PhaseSlot::X2, vapourLineB), onCurve(PhaseSlot::X1, liquidLineB)}},
+        {8, {onCurve(PhaseSlot::X2, solubilityLineB), onCurve(PhaseSlot::X1, solubilityLineA)}},
+    };
+    d.specialPoints = boilingAndVapourPoints();
+    const ViewTexts liquidEnd = gasOrSolid("三相点之一, l(A+B)", "三相点之一, s(A+B)");
+    d.specialPoints.push_back({14, std::nullopt, {196, 330}, liquidEnd});
+    d.specialPoints.push_back({15, std::nullopt, {395, 330}, liquidEnd});
+    d.threePhaseLines = {{330, 197, 394, 1, 196, 395, 270}};
+    const ViewTexts vapourLine = gasOrSolid("气相线, T = f(x(g))", "液相线, T = f(x(l))");
+    const ViewTexts liquidLine = gasOrSolid("液相线, T = f(x(l))", "固相线, T = f(x(s))");
+    const ViewTexts solubilityLine =
+        gasOrSolid("液相溶解度线, T = f(x(l))", "固相溶解度线, T = f(x(s))");
+    // The liquid-solid name of the A-side vapour line has no blanks beside its equals sign. The
+    // three-phase line is not named within 2 pixels of the vapour point, nor at the A-side end.
+    d.diagramLines = {
+        {{alongCurve(203, 327, offCurve<vapourLineA>)},
+         {1},
+         gasOrSolid("气相线, T = f(x(g))", "液相线, T=f(x(l))")},
+        {{alongCurve(152, 327, offCurve<vapourLineB>)}, {2}, vapourLine},
+        {{alongLine<330>(200, 268), alongLine<330>(272, 395)}, {3}, anyView(lineText)},
+        {{alongCurve(203, 327, offCurve<liquidLineA>)}, {4}, liquidLine},
+        {{alongCurve(147, 327, offCurve<liquidLineB>)}, {5}, liquidLine},
+        {{alongCurve(333, 424, offCurve<solubilityLineA>)}, {6}, solubilityLine},
+        {{alongCurve(333, 424, offCurve<solubilityLineB>)}, {7}, solubilityLine},
+    };
+    d.diagramAreas = {
+        {1, upperArea(), FillKind::Gradient},
+        {2, sideArea(), FillKind::Gradient},
+        {3, sideArea(), FillKind::Gradient},
+        {6, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
+        {7, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
+        {8, gasOrSolid(belowLineText, belowLineTextSolid), FillKind::Olive},
+    };
+    return d;
+}
+
+} // namespace
+
+const DiagramTables& vapourBetweenDiagram() {
+    static const DiagramTables d = makeVapourBetween();
+    return d;
+}
+
+} // namespace phasediagram
