@@ -1,7 +1,11 @@
 // Costs of vasko's leg ticks: each moves the apparatus and redraws the hatched work area from
-// its fixed end (one-step) or hatches the next columns under the isotherm (reversible).
+// its fixed end (one-step) or hatches the next columns under the isotherm (reversible). The
+// handler alone, then the whole path with the window painted offscreen (goal: at most 0.1 ms a
+// tick, on one thread), and a resize of the window to 2560 x 1440 (goal: at most 20 ms).
+#include "bench/offscreen_host.h"
 #include "demos/vasko/stage_tables.h"
 #include "demos/vasko/volume_work_window.h"
+#include "forms/units.h"
 #include "tests/support/fake_services.h"
 
 #include <benchmark/benchmark.h>
@@ -9,16 +13,23 @@
 
 namespace {
 
+struct NoHost {
+    void show(forms::Form&) {}
+};
+
 // Runs the forward leg of the variant tick by tick, starting a fresh window whenever the leg
 // ends (outside the timing).
-void forwardLegTick(benchmark::State& state, int variant) {
+template <typename Host> void forwardLegTick(benchmark::State& state, int variant) {
     forms::testing::FakeServices fakes;
     std::unique_ptr<vasko::VolumeWorkWindow> window;
+    std::unique_ptr<Host> host;
     const auto start = [&] {
         window = std::make_unique<vasko::VolumeWorkWindow>(fakes.services);
+        host = std::make_unique<Host>();
         window->load();
         window->selectOption(window->control("Option1", variant));
         window->StartLeg();
+        host->show(*window);
     };
     start();
     for (auto _ : state) {
@@ -28,9 +39,46 @@ void forwardLegTick(benchmark::State& state, int variant) {
             state.ResumeTiming();
         }
         window->LegTick(0);
+        host->show(*window);
     }
 }
-BENCHMARK_CAPTURE(forwardLegTick, oneStep, vasko::oneStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(forwardLegTick, reversible, vasko::reversible)->Unit(benchmark::kMicrosecond);
+void oneStepTick(benchmark::State& state) {
+    forwardLegTick<NoHost>(state, vasko::oneStep);
+}
+BENCHMARK(oneStepTick)->Unit(benchmark::kMicrosecond);
+
+void reversibleTick(benchmark::State& state) {
+    forwardLegTick<NoHost>(state, vasko::reversible);
+}
+BENCHMARK(reversibleTick)->Unit(benchmark::kMicrosecond);
+
+template <typename Host> void reversibleTickShown_goal100us(benchmark::State& state) {
+    forwardLegTick<Host>(state, vasko::reversible);
+}
+BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::DamageHost)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::FullRepaintHost)
+    ->Unit(benchmark::kMicrosecond);
+
+// A window in the middle of its reversible leg grows to 2560 x 1440 and shows.
+template <typename Host> void resizeToLargeShown_goal20ms(benchmark::State& state) {
+    forms::testing::FakeServices fakes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vasko::VolumeWorkWindow window(fakes.services);
+        Host host;
+        window.load();
+        window.selectOption(window.control("Option1", vasko::reversible));
+        window.StartLeg();
+        for (int tick = 0; tick < 60; ++tick)
+            window.LegTick(0);
+        host.show(window);
+        state.ResumeTiming();
+        window.resizeTo(forms::px(2560), forms::px(1440));
+        host.show(window);
+    }
+}
+BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, bench::DamageHost)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, bench::FullRepaintHost)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

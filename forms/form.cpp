@@ -268,6 +268,12 @@ void Form::runDueTimers(std::int64_t now) {
             fire(*timer);
 }
 
+QRegion Form::takeDamage() {
+    const QRegion controls = controlDamage_.take(controls_);
+    return surface_.takeDamage() +
+           controls.intersected(QRect(0, 0, surface_.width(), surface_.height()));
+}
+
 const CustomPointer* Form::pointerImageAt(float x, float y) const {
     const Control* c = hit(x, y);
     if (c && c->pointer == Pointer::Custom) return &c->customPointer;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/damage.h"
 #include "forms/menu.h"
 #include "forms/services.h"
 #include "forms/surface.h"
@@ -85,6 +86,11 @@ class Form {
     // The window as it shows: persistent image, lightweight controls, screen layer, windowed
     // controls (each group back to front).
     QImage render() const;
+    // Paints the window as it shows within one area (window pixels).
+    void paint(QPainter& painter, const QRect& area) const;
+    // The window pixels that changed since the last call: what was drawn on the surface and the
+    // places of controls that look different. Nothing when nothing changed.
+    QRegion takeDamage();
     // The pointer shape shown over a window pixel.
     const CustomPointer* pointerImageAt(float x, float y) const;
     Pointer pointerAt(float x, float y) const;
@@ -104,6 +110,7 @@ class Form {
     Services& services_;
     Surface surface_;
     std::vector<std::unique_ptr<Control>> controls_;
+    ControlDamage controlDamage_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<MenuItem>> menus_;
     Control* focus_ = nullptr;

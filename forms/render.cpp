@@ -1,4 +1,5 @@
 // Painting the window: the drawing layers and each kind of control.
+#include "forms/damage.h"
 #include "forms/form.h"
 #include "forms/units.h"
 
@@ -115,13 +116,6 @@ void paintOptionButton(QPainter& p, const Control& c) {
     p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text(c.caption));
 }
 
-Qt::BrushStyle hatch(int fillStyle) {
-    static constexpr Qt::BrushStyle styles[] = {
-        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
-}
-
 QPen borderPen(const Control& c) {
     if (c.borderStyle == 0) return Qt::NoPen;
     static constexpr Qt::PenStyle styles[] = {Qt::NoPen,    Qt::SolidLine,   Qt::DashLine,
@@ -172,7 +166,7 @@ void paintShape(QPainter& p, const Control& c) {
         p.setBrush(toQColor(c.backColour));
         draw(p);
     }
-    p.setBrush(QBrush(toQColor(c.fillColour), hatch(c.fillStyle)));
+    p.setBrush(QBrush(toQColor(c.fillColour), brushStyleOf(c.fillStyle)));
     draw(p);
     p.setBrush(Qt::NoBrush);
     p.setPen(borderPen(c));
@@ -221,16 +215,26 @@ void paintControl(QPainter& p, const Control& c) {
 } // namespace
 
 QImage Form::render() const {
-    QImage image = surface_.persistent().copy();
+    QImage image(surface_.width(), surface_.height(), QImage::Format_RGB32);
     QPainter p(&image);
+    paint(p, image.rect());
+    return image;
+}
+
+void Form::paint(QPainter& p, const QRect& area) const {
+    p.save();
+    p.setClipRect(area);
+    p.drawImage(area.topLeft(), surface_.persistent(), area);
     const auto paintGroup = [&](bool windowed) {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-            if ((*it)->windowed() == windowed && (*it)->visible) paintControl(p, **it);
+            if ((*it)->windowed() == windowed && (*it)->visible &&
+                paintedBounds(**it).intersects(area))
+                paintControl(p, **it);
     };
     paintGroup(false);
-    p.drawImage(0, 0, surface_.screen());
+    p.drawImage(area.topLeft(), surface_.screen(), area);
     paintGroup(true);
-    return image;
+    p.restore();
 }
 
 } // namespace forms

@@ -11,7 +11,7 @@ namespace forms {
 namespace {
 
 Qt::PenStyle penStyle(int drawStyle, int width) {
-    // Dashed styles exist only for one-pixel pens, as in the original toolkit.
+    // Dashed styles exist only for one-pixel pens.
     if (drawStyle == 5) return Qt::NoPen;
     if (width > 1) return Qt::SolidLine;
     switch (drawStyle) {
@@ -28,27 +28,6 @@ Qt::PenStyle penStyle(int drawStyle, int width) {
     }
 }
 
-Qt::BrushStyle brushStyle(int fillStyle) {
-    switch (fillStyle) {
-    case 0:
-        return Qt::SolidPattern;
-    case 2:
-        return Qt::HorPattern;
-    case 3:
-        return Qt::VerPattern;
-    case 4:
-        return Qt::BDiagPattern; // upward diagonal: lines rise to the right
-    case 5:
-        return Qt::FDiagPattern; // downward diagonal
-    case 6:
-        return Qt::CrossPattern;
-    case 7:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush;
-    }
-}
-
 QRect spanOf(float x1, float y1, float x2, float y2, int margin) {
     const int left = std::min(pixelOf(x1), pixelOf(x2)) - margin;
     const int top = std::min(pixelOf(y1), pixelOf(y2)) - margin;
@@ -59,6 +38,14 @@ QRect spanOf(float x1, float y1, float x2, float y2, int margin) {
 
 } // namespace
 
+Qt::BrushStyle brushStyleOf(int fillStyle) {
+    // Upward diagonal (4): lines rise to the right; downward diagonal (5): they fall.
+    static constexpr Qt::BrushStyle styles[] = {
+        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
+}
+
 Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour) {
     resize(width, height);
 }
@@ -66,24 +53,37 @@ Surface::Surface(int width, int height, Colour backColour) : backColour_(backCol
 void Surface::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(toQColor(backColour_));
-    QImage grownScreen(width, height, QImage::Format_ARGB32);
-    grownScreen.fill(Qt::transparent);
-    if (!persistent_.isNull()) {
-        QPainter(&grown).drawImage(0, 0, persistent_);
-        QPainter(&grownScreen).drawImage(0, 0, screen_);
+    if (width == width_ && height == height_) return;
+    const QSize kept(std::max(width, persistent_.width()), std::max(height, persistent_.height()));
+    if (kept != persistent_.size()) {
+        // The exposed part shows the back colour and the picture; what was drawn stays on top,
+        // exactly as it was (the picture lies under it already).
+        QImage grown(kept, QImage::Format_RGB32);
+        grown.fill(toQColor(backColour_));
+        QImage grownScreen(kept, QImage::Format_ARGB32_Premultiplied);
+        grownScreen.fill(Qt::transparent);
+        {
+            QPainter painter(&grown);
+            if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+            if (!persistent_.isNull()) painter.drawImage(0, 0, persistent_);
+        }
+        if (!screen_.isNull()) {
+            QPainter painter(&grownScreen);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, screen_);
+        }
+        persistent_ = std::move(grown);
+        screen_ = std::move(grownScreen);
     }
-    persistent_ = grown;
-    screen_ = grownScreen;
-    scratch_ = QImage(width, height, QImage::Format_ARGB32);
-    scratch_.fill(Qt::transparent);
-    if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
+    width_ = width;
+    height_ = height;
+    damageAll();
 }
 
 void Surface::wipePersistent() {
     persistent_.fill(toQColor(backColour_));
     if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
+    damageAll();
 }
 
 void Surface::setBackColour(Colour colour) {
@@ -101,8 +101,19 @@ void Surface::setPicture(const QImage& picture) {
 void Surface::cls() {
     screen_.fill(Qt::transparent);
     if (autoRedraw) wipePersistent();
+    damageAll();
     currentX = 0;
     currentY = 0;
+}
+
+void Surface::damage(const QRect& area) {
+    damage_ += area;
+}
+
+QRegion Surface::takeDamage() {
+    QRegion taken = damage_.intersected(QRect(0, 0, width_, height_));
+    damage_ = QRegion();
+    return taken;
 }
 
 Colour Surface::pixel(int x, int y) const {
@@ -114,6 +125,7 @@ Colour Surface::pixel(int x, int y) const {
 
 void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
     bounds = bounds.intersected(persistent_.rect());
+    damage(bounds);
     if (drawMode != DrawModeXorPen) {
         QPainter painter(&target());
         painter.setBrushOrigin(0, 0);
@@ -122,11 +134,17 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QC
         return;
     }
     // The XOR pen: every pixel the shape covers becomes (what shows there) XOR (pen colour),
-    // so drawing the same shape twice restores the picture.
+    // so drawing the same shape twice restores the picture. The shape is first drawn alone on
+    // the work image, which only needs clearing within the shape's bounds.
     if (bounds.isEmpty()) return;
-    scratch_.fill(Qt::transparent);
+    if (scratch_.size() != persistent_.size())
+        scratch_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&scratch_);
+        painter.setClipRect(bounds);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(bounds, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setBrushOrigin(0, 0);
         painter.setBackgroundMode(Qt::TransparentMode);
         paint(painter);
@@ -163,6 +181,7 @@ void Surface::pset(float x, float y, std::optional<Colour> colour) {
     if (drawMode != DrawModeXorPen) {
         // Plain pixels straight into the image: area fills set tens of thousands of them.
         QImage& out = target();
+        damage(QRect(px + first, py + first, size, size));
         const QRgb value = c.rgba();
         for (int j = first; j < first + size; ++j) {
             if (py + j < 0 || py + j >= out.height()) continue;
@@ -210,7 +229,7 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
     const QRect rect =
         QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
     const QBrush brush =
-        filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyle(fillStyle));
+        filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyleOf(fillStyle));
     draw(
         [&](QPainter& p) {
             p.setPen(Qt::NoPen);
@@ -232,7 +251,7 @@ void Surface::circle(float x, float y, float radius, std::optional<Colour> colou
     const double rx = aspect < 1.0f ? radius : radius / aspect;
     const double ry = aspect < 1.0f ? radius * aspect : radius;
     const QPointF centre(pixelOf(x), pixelOf(y));
-    const QBrush brush(toQColor(fillColour), brushStyle(fillStyle));
+    const QBrush brush(toQColor(fillColour), brushStyleOf(fillStyle));
     const int margin = static_cast<int>(std::ceil(std::max(rx, ry))) + drawWidth + 1;
     draw(
         [&](QPainter& p) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <optional>
 
@@ -14,10 +15,17 @@ namespace forms {
 
 enum DrawMode { DrawModeXorPen = 7, DrawModeCopyPen = 13 };
 
+// The brush of a FillStyle (0 solid, 1 transparent, 2-7 hatches), for drawing and for shapes.
+Qt::BrushStyle brushStyleOf(int fillStyle);
+
 // Drawing made while persistent drawing (AutoRedraw) is on goes onto the persistent image, which
 // starts as the back colour with the window picture on it; drawing made while it is off goes onto
 // a transparent screen layer above the controls' lightweight layer. Coordinates are window pixels;
 // fractional ones land on the nearest pixel (halves to even).
+//
+// The layers keep the largest size the window has had: shrinking a window hides drawing beyond
+// its new edge without losing it, so growing it again shows the drawing as it was. Each drawing
+// call records the window pixels it may have changed (see takeDamage).
 class Surface {
   public:
     Surface(int width, int height, Colour backColour);
@@ -35,12 +43,14 @@ class Surface {
     float currentX = 0;
     float currentY = 0;
 
-    int width() const { return persistent_.width(); }
-    int height() const { return persistent_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // A new window size. An unchanged size costs nothing; only growing past the largest size so
+    // far allocates, once, and the newly exposed part shows the back colour and the picture.
     void resize(int width, int height);
 
     Colour backColour() const { return backColour_; }
-    // A new back colour clears the drawing, as in the original toolkit.
+    // A new back colour clears the drawing.
     void setBackColour(Colour colour);
 
     // Setting the window picture (a null image for none) wipes both layers.
@@ -61,22 +71,30 @@ class Surface {
     void circle(float x, float y, float radius, std::optional<Colour> colour = {},
                 float aspect = 1.0f);
 
+    // The layers; they may be larger than the window (see above).
     const QImage& persistent() const { return persistent_; }
     const QImage& screen() const { return screen_; }
     // The colour the drawing shows at a pixel: the screen layer where it is drawn, else the
     // persistent image (controls not included).
     Colour pixel(int x, int y) const;
 
+    // The window pixels changed since the last call, and forgets them.
+    QRegion takeDamage();
+
   private:
     void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
     QImage& target() { return autoRedraw ? persistent_ : screen_; }
     void wipePersistent();
+    void damage(const QRect& area);
+    void damageAll() { damage(QRect(0, 0, width_, height_)); }
 
+    int width_ = 0, height_ = 0;
     Colour backColour_;
     QImage picture_;
     QImage persistent_; // RGB32
-    QImage screen_;     // ARGB32, transparent where nothing is drawn
-    QImage scratch_;    // ARGB32 work image for the XOR pen
+    QImage screen_;     // premultiplied ARGB32, transparent where nothing is drawn
+    QImage scratch_;    // premultiplied ARGB32 work image for the XOR pen, made on first use
+    QRegion damage_;
 };
 
 } // namespace forms

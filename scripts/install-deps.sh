@@ -9,7 +9,7 @@ packages=(
     libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
-    fluid-soundfont-gm libgif-dev
+    timgm6mb-soundfont libgif-dev
     fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,4 +1,5 @@
 #include "demos/lumrid/surface_work_window.h"
+#include "forms/window_image.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
@@ -314,3 +315,29 @@ TEST_F(LumridTest, AnIntervalStaysWithItsTimerUntilTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, LumridVariantTest, ::testing::ValuesIn(variantCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LumridVariantTest, TheWorkAreaSurvivesShrinkingAndRestoringTheWindow) {
+    contract();
+    const QImage before = form.render();
+    const int up = static_cast<int>(param().contractionLevel);
+    // The red work area is there.
+    ASSERT_TRUE(hatchRises(before, QRect(200, up + 4, 180, 380 - up - 4), red, true));
+    const float width = form.width, height = form.height;
+    form.resizeTo(width / 3, height / 3);
+    EXPECT_EQ(form.render().width(), before.width() / 3);
+    form.resizeTo(width, height);
+    EXPECT_EQ(form.render(), before); // pixel for pixel
+}
+
+TEST_P(LumridVariantTest, TheShownWindowFollowsEveryTickFromDamageAlone) {
+    WindowImage shown;
+    shown.refresh(form);
+    clickCommand();
+    for (int tick = 1; tick <= ticksPerLeg; ++tick) {
+        ticks(form, leg(0), 1);
+        shown.refresh(form);
+        if (tick % 24 == 0) {
+            ASSERT_EQ(shown.image(), form.render()) << "tick " << tick;
+        }
+    }
+}
