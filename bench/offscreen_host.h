@@ -4,43 +4,44 @@
 #pragma once
 
 #include "forms/form.h"
-#include "forms/window_image.h"
 
 #include <QImage>
 #include <QPainter>
 
 namespace bench {
 
-// Repaints only what the event changed, as the host does: the window image is brought up to
-// date from the form's damage, and the changed part is copied to the backing store.
+// The window system's backing store: made once, as large as the largest window measured, so
+// the window system's own allocations stay out of the measurements.
+inline QImage backingStore() {
+    QImage backing(2560, 1440, QImage::Format_RGB32);
+    backing.fill(Qt::black);
+    return backing;
+}
+
+// Repaints only what the event changed, as the host does: the form's damage is painted straight
+// into the backing store.
 class DamageHost {
   public:
     void show(forms::Form& form) {
-        const QRegion changed = image_.refresh(form);
+        const QRegion changed = form.takeDamage();
         if (changed.isEmpty()) return;
-        if (backing_.size() != image_.size())
-            backing_ = QImage(image_.size(), QImage::Format_RGB32);
         QPainter painter(&backing_);
         for (const QRect& area : changed)
-            painter.drawImage(area.topLeft(), image_.image(), area);
+            form.paint(painter, area);
     }
 
   private:
-    forms::WindowImage image_;
-    QImage backing_;
+    QImage backing_ = backingStore();
 };
 
-// For comparison: the whole window composed afresh and painted after every event.
+// For comparison, the former host: the whole window composed afresh and painted after every
+// event.
 class FullRepaintHost {
   public:
-    void show(forms::Form& form) {
-        const QImage shown = form.render();
-        if (backing_.size() != shown.size()) backing_ = QImage(shown.size(), QImage::Format_RGB32);
-        QPainter(&backing_).drawImage(0, 0, shown);
-    }
+    void show(forms::Form& form) { QPainter(&backing_).drawImage(0, 0, form.render()); }
 
   private:
-    QImage backing_;
+    QImage backing_ = backingStore();
 };
 
 } // namespace bench

@@ -15,9 +15,10 @@ using phasediagram::MainWindow;
 struct WaterWindow {
     forms::testing::FakeServices fakes;
     MainWindow window{fakes.services};
+    // Past the title screen (its menu dismissed), as a user meets the diagram.
     WaterWindow() {
         window.load();
-        window.timer("Timer1", 0).setEnabled(false);
+        window.advanceTo(10100);
         window.ShowWaterDiagram();
     }
 };
@@ -28,6 +29,7 @@ template <typename Host> void waterDragStepShown_goal200us(benchmark::State& sta
     host.show(w.window);
     w.window.pointerPress(forms::LeftButton, 0, 300, 200);
     host.show(w.window);
+    if (w.window.dragging != forms::True) state.SkipWithError("the drag did not start");
     float y = 200;
     for (auto _ : state) {
         y = y >= 300 ? 200 : y + 1;

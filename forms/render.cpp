@@ -79,7 +79,7 @@ void paintPictureBox(QPainter& p, const Control& c) {
     p.fillRect(r, toQColor(c.backColour));
     if (!c.picture.isNull()) {
         p.save();
-        p.setClipRect(r);
+        p.setClipRect(r, Qt::IntersectClip);
         p.drawImage(r.topLeft() + (c.border ? QPoint(2, 2) : QPoint()), c.picture);
         p.restore();
     }
@@ -224,7 +224,7 @@ QImage Form::render() const {
 void Form::paint(QPainter& p, const QRect& area) const {
     p.save();
     p.setClipRect(area);
-    p.drawImage(area.topLeft(), surface_.persistent(), area);
+    surface_.paintPersistent(p, area);
     const auto paintGroup = [&](bool windowed) {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
             if ((*it)->windowed() == windowed && (*it)->visible &&
@@ -232,7 +232,7 @@ void Form::paint(QPainter& p, const QRect& area) const {
                 paintControl(p, **it);
     };
     paintGroup(false);
-    p.drawImage(area.topLeft(), surface_.screen(), area);
+    surface_.paintScreen(p, area);
     paintGroup(true);
     p.restore();
 }

@@ -54,30 +54,51 @@ void Surface::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width == width_ && height == height_) return;
-    const QSize kept(std::max(width, persistent_.width()), std::max(height, persistent_.height()));
-    if (kept != persistent_.size()) {
-        // The exposed part shows the back colour and the picture; what was drawn stays on top,
-        // exactly as it was (the picture lies under it already).
-        QImage grown(kept, QImage::Format_RGB32);
-        grown.fill(toQColor(backColour_));
-        QImage grownScreen(kept, QImage::Format_ARGB32_Premultiplied);
-        grownScreen.fill(Qt::transparent);
-        {
-            QPainter painter(&grown);
-            if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
-            if (!persistent_.isNull()) painter.drawImage(0, 0, persistent_);
-        }
-        if (!screen_.isNull()) {
-            QPainter painter(&grownScreen);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, screen_);
-        }
-        persistent_ = std::move(grown);
-        screen_ = std::move(grownScreen);
-    }
     width_ = width;
     height_ = height;
+    if (persistent_.isNull()) {
+        persistent_ = QImage(width, height, QImage::Format_RGB32);
+        wipePersistent();
+    }
     damageAll();
+}
+
+void Surface::grow(QSize atLeast) {
+    const QSize size = atLeast.expandedTo(persistent_.size());
+    // The new part shows the back colour and the picture; what was drawn stays on top, exactly
+    // as it was (the picture lies under it already).
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(toQColor(backColour_));
+    {
+        QPainter painter(&grown);
+        if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+        painter.drawImage(0, 0, persistent_);
+    }
+    persistent_ = std::move(grown);
+    if (!screen_.isNull()) {
+        QImage grownScreen(size, QImage::Format_ARGB32_Premultiplied);
+        grownScreen.fill(Qt::transparent);
+        QPainter painter(&grownScreen);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, screen_);
+        painter.end();
+        screen_ = std::move(grownScreen);
+    }
+    scratch_ = QImage();
+}
+
+QRect Surface::prepare(const QRect& bounds) {
+    const QRect window(0, 0, width_, height_);
+    // Drawing that shows in the window beyond the layers grows them to the window.
+    if (!QRegion(bounds.intersected(window)).subtracted(persistent_.rect()).isEmpty())
+        grow(window.size());
+    if (!autoRedraw && screen_.isNull()) {
+        screen_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
+        screen_.fill(Qt::transparent);
+    }
+    const QRect held = bounds.intersected(persistent_.rect());
+    damage(held);
+    return held;
 }
 
 void Surface::wipePersistent() {
@@ -89,17 +110,17 @@ void Surface::wipePersistent() {
 void Surface::setBackColour(Colour colour) {
     backColour_ = colour;
     wipePersistent();
-    screen_.fill(Qt::transparent);
+    screen_ = QImage();
 }
 
 void Surface::setPicture(const QImage& picture) {
     picture_ = picture;
     wipePersistent();
-    screen_.fill(Qt::transparent);
+    screen_ = QImage();
 }
 
 void Surface::cls() {
-    screen_.fill(Qt::transparent);
+    if (!screen_.isNull()) screen_.fill(Qt::transparent);
     if (autoRedraw) wipePersistent();
     damageAll();
     currentX = 0;
@@ -116,16 +137,43 @@ QRegion Surface::takeDamage() {
     return taken;
 }
 
+QRgb Surface::backgroundPixel(int x, int y) const {
+    if (picture_.valid(x, y)) {
+        const QRgb p = picture_.pixel(x, y);
+        if (qAlpha(p) == 255) return p;
+    }
+    return toQColor(backColour_).rgb();
+}
+
 Colour Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-    const QRgb top = screen_.pixel(x, y);
-    const QRgb shown = qAlpha(top) ? top : persistent_.pixel(x, y);
+    QRgb shown = 0;
+    if (screen_.valid(x, y) && qAlpha(screen_.pixel(x, y)))
+        shown = screen_.pixel(x, y);
+    else
+        shown = persistent_.valid(x, y) ? persistent_.pixel(x, y) : backgroundPixel(x, y);
     return rgb(qRed(shown), qGreen(shown), qBlue(shown));
 }
 
+void Surface::paintPersistent(QPainter& painter, const QRect& area) const {
+    const QRect held = area.intersected(persistent_.rect());
+    if (!held.isEmpty()) painter.drawImage(held.topLeft(), persistent_, held);
+    const QRegion beyond = QRegion(area).subtracted(persistent_.rect());
+    if (beyond.isEmpty()) return;
+    painter.save();
+    painter.setClipRegion(beyond, Qt::IntersectClip);
+    painter.fillRect(beyond.boundingRect(), toQColor(backColour_));
+    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    painter.restore();
+}
+
+void Surface::paintScreen(QPainter& painter, const QRect& area) const {
+    const QRect held = area.intersected(screen_.rect());
+    if (!screen_.isNull() && !held.isEmpty()) painter.drawImage(held.topLeft(), screen_, held);
+}
+
 void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
-    bounds = bounds.intersected(persistent_.rect());
-    damage(bounds);
+    bounds = prepare(bounds);
     if (drawMode != DrawModeXorPen) {
         QPainter painter(&target());
         painter.setBrushOrigin(0, 0);
@@ -180,8 +228,8 @@ void Surface::pset(float x, float y, std::optional<Colour> colour) {
     };
     if (drawMode != DrawModeXorPen) {
         // Plain pixels straight into the image: area fills set tens of thousands of them.
+        prepare(QRect(px + first, py + first, size, size));
         QImage& out = target();
-        damage(QRect(px + first, py + first, size, size));
         const QRgb value = c.rgba();
         for (int j = first; j < first + size; ++j) {
             if (py + j < 0 || py + j >= out.height()) continue;

@@ -23,9 +23,10 @@ Qt::BrushStyle brushStyleOf(int fillStyle);
 // a transparent screen layer above the controls' lightweight layer. Coordinates are window pixels;
 // fractional ones land on the nearest pixel (halves to even).
 //
-// The layers keep the largest size the window has had: shrinking a window hides drawing beyond
-// its new edge without losing it, so growing it again shows the drawing as it was. Each drawing
-// call records the window pixels it may have changed (see takeDamage).
+// A resize leaves the layers alone: shrinking a window hides drawing beyond its new edge without
+// losing it, and growing it shows the back colour and the picture beyond the layers. They grow,
+// once, only when drawing reaches past them; the screen layer is made on its first drawing.
+// Each drawing call records the window pixels it may have changed (see takeDamage).
 class Surface {
   public:
     Surface(int width, int height, Colour backColour);
@@ -45,8 +46,7 @@ class Surface {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // A new window size. An unchanged size costs nothing; only growing past the largest size so
-    // far allocates, once, and the newly exposed part shows the back colour and the picture.
+    // A new window size; it allocates nothing.
     void resize(int width, int height);
 
     Colour backColour() const { return backColour_; }
@@ -71,9 +71,14 @@ class Surface {
     void circle(float x, float y, float radius, std::optional<Colour> colour = {},
                 float aspect = 1.0f);
 
-    // The layers; they may be larger than the window (see above).
+    // The layers; they may be larger or smaller than the window (see above), and the screen
+    // layer is null until something is drawn on it.
     const QImage& persistent() const { return persistent_; }
     const QImage& screen() const { return screen_; }
+    // Paint an area of the window (window pixels) as the persistent drawing shows it, and the
+    // screen layer over it.
+    void paintPersistent(QPainter& painter, const QRect& area) const;
+    void paintScreen(QPainter& painter, const QRect& area) const;
     // The colour the drawing shows at a pixel: the screen layer where it is drawn, else the
     // persistent image (controls not included).
     Colour pixel(int x, int y) const;
@@ -83,7 +88,12 @@ class Surface {
 
   private:
     void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
+    // Makes the layer drawn on ready for drawing within these bounds and returns the part of
+    // them the layers hold.
+    QRect prepare(const QRect& bounds);
+    void grow(QSize atLeast);
     QImage& target() { return autoRedraw ? persistent_ : screen_; }
+    QRgb backgroundPixel(int x, int y) const;
     void wipePersistent();
     void damage(const QRect& area);
     void damageAll() { damage(QRect(0, 0, width_, height_)); }

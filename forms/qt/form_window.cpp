@@ -97,7 +97,7 @@ void FormWindow::sync() {
     if (formSize() != size()) requestFormSize();
     updatePointer();
     scheduleTimer();
-    const QRegion changed = image_.refresh(form_);
+    const QRegion changed = form_.takeDamage();
     if (!changed.isEmpty()) update(changed);
     syncing_ = false;
 }
@@ -157,12 +157,9 @@ void FormWindow::updatePointer() {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-    // Whatever changed without a sync (the first showing) is composed now.
-    const QRegion changed = image_.refresh(form_);
-    if (!(changed - event->region()).isEmpty()) update(changed);
     QPainter painter(this);
     for (const QRect& area : event->region())
-        painter.drawImage(area.topLeft(), image_.image(), area);
+        form_.paint(painter, area);
     // A clip's picture shows in its player's place, in front of everything the form drew.
     for (const auto& [control, player] : players_)
         player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),

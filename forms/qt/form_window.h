@@ -2,7 +2,6 @@
 #pragma once
 
 #include "forms/form.h"
-#include "forms/window_image.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -59,7 +58,6 @@ class FormWindow : public QWidget {
     std::int64_t scheduledDue_ = -1;
     // Brings the window back to the form's size once the user's resizing has settled.
     QTimer sizeSettle_;
-    WindowImage image_;
     // Where the mouse was last seen over the window: the pointer shape is chosen there.
     QPointF mouseAt_;
     // Cursors made once per pointer shape; the shape shown now.

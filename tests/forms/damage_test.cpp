@@ -1,6 +1,5 @@
 #include "forms/form.h"
 #include "forms/units.h"
-#include "forms/window_image.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
@@ -133,16 +132,15 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
         {"shrink", [](Form& f) { f.resizeTo(px(120), px(90)); }},
         {"grow", [](Form& f) { f.resizeTo(px(240), px(160)); }},
     };
-    WindowImage shown;
-    shown.refresh(form);
+    QImage shown;
+    repaintChanges(shown, form);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         const QImage before = form.render();
         step.change(form);
         const QImage after = form.render();
-        const QRegion changed = shown.refresh(form);
-        ASSERT_EQ(shown.size(), after.size());
-        EXPECT_EQ(shown.image().copy(QRect(QPoint(0, 0), shown.size())), after);
+        const QRegion changed = repaintChanges(shown, form);
+        EXPECT_EQ(shown, after);
         if (before.size() != after.size()) continue;
         bool anyChange = false;
         for (int y = 0; y < after.height(); ++y)

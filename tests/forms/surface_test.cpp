@@ -131,21 +131,24 @@ TEST(Surface, DrawingSurvivesShrinkAndRestoreAndThePictureStaysUnderIt) {
     }
 }
 
-TEST(Surface, ResizeAllocatesOnlyWhenGrowingPastTheLargestSize) {
+TEST(Surface, ResizeAllocatesNothingAndDrawingPastTheLayersGrowsThemOnce) {
     Surface s(40, 30, white);
     const uchar* const first = s.persistent().constBits();
-    const uchar* const firstScreen = s.screen().constBits();
     s.takeDamage();
     s.resize(40, 30);
     EXPECT_TRUE(s.takeDamage().isEmpty()); // an unchanged size changes nothing
     s.resize(20, 10);
-    s.resize(40, 30);
+    s.resize(400, 300);
+    EXPECT_EQ(s.takeDamage(), QRegion(0, 0, 400, 300));
+    s.autoRedraw = true;
+    s.pset(10, 10, red);
     EXPECT_EQ(s.persistent().constBits(), first);
-    EXPECT_EQ(s.screen().constBits(), firstScreen);
-    EXPECT_EQ(s.takeDamage(), QRegion(0, 0, 40, 30));
-    s.resize(60, 30);
-    EXPECT_EQ(s.persistent().size(), QSize(60, 30));
-    EXPECT_EQ(s.width(), 60);
+    EXPECT_TRUE(s.screen().isNull()); // nothing drawn on the screen layer yet
+    s.pset(300, 200, red);
+    EXPECT_EQ(s.persistent().size(), QSize(400, 300));
+    EXPECT_EQ(s.pixel(300, 200), red);
+    EXPECT_EQ(s.pixel(10, 10), red);
+    EXPECT_EQ(s.pixel(350, 20), white);
 }
 
 TEST(Surface, DamageCoversWhatEachDrawingChanged) {

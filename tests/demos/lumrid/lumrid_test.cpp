@@ -1,5 +1,4 @@
 #include "demos/lumrid/surface_work_window.h"
-#include "forms/window_image.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
@@ -330,14 +329,14 @@ TEST_P(LumridVariantTest, TheWorkAreaSurvivesShrinkingAndRestoringTheWindow) {
 }
 
 TEST_P(LumridVariantTest, TheShownWindowFollowsEveryTickFromDamageAlone) {
-    WindowImage shown;
-    shown.refresh(form);
+    QImage shown;
+    repaintChanges(shown, form);
     clickCommand();
     for (int tick = 1; tick <= ticksPerLeg; ++tick) {
         ticks(form, leg(0), 1);
-        shown.refresh(form);
+        repaintChanges(shown, form);
         if (tick % 24 == 0) {
-            ASSERT_EQ(shown.image(), form.render()) << "tick " << tick;
+            ASSERT_EQ(shown, form.render()) << "tick " << tick;
         }
     }
 }
