@@ -94,7 +94,7 @@ void FormWindow::sync() {
     }
     const QString title = QString::fromStdString(form_.caption);
     if (title != windowTitle()) setWindowTitle(title);
-    if (formSize() != size()) requestFormSize();
+    if (formSize() != size()) requestSize(formSize());
     updatePointer();
     scheduleTimer();
     const QRegion changed = form_.takeDamage();
@@ -102,22 +102,23 @@ void FormWindow::sync() {
     syncing_ = false;
 }
 
-void FormWindow::requestFormSize() {
-    if (form_.border != BorderStyle::Sizable)
-        setFixedSize(formSize());
-    else
-        resize(formSize());
+void FormWindow::requestSize(QSize size) {
+    if (form_.border != BorderStyle::Sizable) {
+        setFixedSize(size);
+    } else if (size != this->size()) {
+        resize(size);
+    } else if (QWindow* shown = windowHandle()) {
+        // Qt may count the window at the size asked for while the window manager ignored the
+        // request: the request goes to the window system again.
+        shown->resize(size);
+    }
 }
 
 // A window manager may keep a window at the size the user dragged it to, ignoring the size the
 // program asked for during the drag. Once the resizing has settled the window asks again, so it
 // ends at the form's size.
 void FormWindow::settleSize() {
-    if (form_.unloaded() || form_.border != BorderStyle::Sizable) return;
-    // The request goes to the window system even when Qt already counts the window at that
-    // size: an ignored request leaves the two apart.
-    if (QWindow* shown = windowHandle()) shown->resize(formSize());
-    if (formSize() != size()) resize(formSize());
+    if (!form_.unloaded()) requestSize(formSize());
 }
 
 void FormWindow::scheduleTimer() {

@@ -42,6 +42,9 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Asks the window system for a size. A window manager may refuse, leaving the window at the
+    // size the user dragged it to; the window asks again once the resizing has settled.
+    virtual void requestSize(QSize size);
 
   private:
     void press(QMouseEvent* event, bool doubleClick);
@@ -49,7 +52,6 @@ class FormWindow : public QWidget {
     void updatePointer();
     void scheduleTimer();
     QSize formSize() const;
-    void requestFormSize();
     void settleSize();
 
     Form& form_;
