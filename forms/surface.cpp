@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace forms {
 
@@ -25,6 +27,48 @@ Qt::PenStyle penStyle(int drawStyle, int width) {
         return Qt::DashDotDotLine;
     default:
         return Qt::SolidLine;
+    }
+}
+
+// The rows of an 8 x 8 fill pattern, bit x set where the pattern paints (x + 8i, y + 8j), read
+// once from Qt's own rendering of the brush with its origin at the window's.
+std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
+    QImage mask(8, 8, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(mask.rect(), QBrush(Qt::black, style));
+    }
+    std::array<std::uint8_t, 8> rows{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (qAlpha(mask.pixel(x, y))) rows[y] |= static_cast<std::uint8_t>(1u << x);
+    return rows;
+}
+
+// Fills a rectangle of the image with a brush style: the same pixels as the painter gives, on
+// this thread (the painter hands tall fills to worker threads, which costs more than the fill).
+void fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb colour) {
+    if (style == Qt::NoBrush || area.isEmpty()) return;
+    static const auto patterns = [] {
+        std::array<std::array<std::uint8_t, 8>, 8> all{};
+        for (int fillStyle = 2; fillStyle < 8; ++fillStyle)
+            all[fillStyle] = patternRows(brushStyleOf(fillStyle));
+        return all;
+    }();
+    int fillStyle = 0;
+    while (fillStyle < 8 && brushStyleOf(fillStyle) != style)
+        ++fillStyle;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (style == Qt::SolidPattern) {
+            std::fill(row + area.left(), row + area.right() + 1, colour);
+            continue;
+        }
+        const std::uint8_t bits = patterns[fillStyle][y & 7];
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (bits & (1u << (x & 7))) row[x] = colour;
     }
 }
 
@@ -278,6 +322,16 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
         QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
     const QBrush brush =
         filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyleOf(fillStyle));
+    if (drawMode != DrawModeXorPen) {
+        const QRect held = prepare(rect.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth));
+        fillRectangle(target(), rect.intersected(held), brush.style(), brush.color().rgba());
+        if (pen.style() == Qt::NoPen) return;
+        QPainter painter(&target());
+        painter.setPen(pen);
+        // An outlined QRect reaches one pixel past its right and bottom edges.
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        return;
+    }
     draw(
         [&](QPainter& p) {
             p.setPen(Qt::NoPen);

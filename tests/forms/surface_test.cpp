@@ -1,5 +1,6 @@
 #include "forms/surface.h"
 
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -192,5 +193,31 @@ TEST(Surface, DamageCoversWhatEachDrawingChanged) {
                     ASSERT_TRUE(damage.contains(QPoint(x, y))) << x << "," << y;
                 }
         EXPECT_EQ(changed == 0, damage.isEmpty());
+    }
+}
+
+TEST(Surface, BoxFillsShowThePaintersPatternsAnchoredToTheWindow) {
+    const QRect box(QPoint(3, 5), QPoint(44, 37)); // odd corners: the anchoring shows
+    for (int style : {0, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(style);
+        Surface s(50, 40, white);
+        s.autoRedraw = true;
+        s.drawStyle = 5;
+        s.fillStyle = style;
+        s.fillColour = red;
+        s.box(3, 5, 44, 37);
+        QImage expected(50, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(Qt::red, brushStyleOf(style)));
+        painter.drawRect(box);
+        painter.end();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x)
+                ASSERT_EQ(s.pixel(x, y), static_cast<Colour>(rgb(qRed(expected.pixel(x, y)),
+                                                                 qGreen(expected.pixel(x, y)),
+                                                                 qBlue(expected.pixel(x, y)))))
+                    << x << "," << y;
     }
 }
