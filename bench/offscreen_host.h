@@ -23,11 +23,11 @@ inline QImage backingStore() {
 class DamageHost {
   public:
     void show(forms::Form& form) {
-        const QRegion changed = form.takeDamage();
+        const QRegion changed = forms::repaintArea(form.takeDamage());
         if (changed.isEmpty()) return;
         QPainter painter(&backing_);
-        for (const QRect& area : changed)
-            form.paint(painter, area);
+        painter.setClipRegion(changed);
+        form.paint(painter, changed.boundingRect());
     }
 
   private:

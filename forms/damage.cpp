@@ -52,6 +52,11 @@ ControlLook lookOf(const Control& c) {
     return look;
 }
 
+QRegion repaintArea(const QRegion& damage) {
+    constexpr int mostPieces = 4;
+    return damage.rectCount() > mostPieces ? QRegion(damage.boundingRect()) : damage;
+}
+
 QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& controls) {
     QRegion damage;
     looks_.resize(controls.size());

@@ -35,6 +35,11 @@ struct ControlLook {
 
 ControlLook lookOf(const Control& control);
 
+// The area worth repainting for some damage: a few rectangles as they are; many as the one
+// rectangle around them, which paints each pixel once with a plain clip and costs less than a
+// clip of many pieces.
+QRegion repaintArea(const QRegion& damage);
+
 // Compares each control with how it looked when last asked, and damages the places where it
 // looked different: the union of its old and new painted bounds.
 class ControlDamage {

@@ -86,7 +86,8 @@ class Form {
     // The window as it shows: persistent image, lightweight controls, screen layer, windowed
     // controls (each group back to front).
     QImage render() const;
-    // Paints the window as it shows within one area (window pixels).
+    // Paints the window as it shows within one area (window pixels), within any clip the
+    // painter has: a region of changes is painted in one pass over its bounding rectangle.
     void paint(QPainter& painter, const QRect& area) const;
     // The window pixels that changed since the last call: what was drawn on the surface and the
     // places of controls that look different. Nothing when nothing changed.

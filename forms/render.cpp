@@ -223,7 +223,7 @@ QImage Form::render() const {
 
 void Form::paint(QPainter& p, const QRect& area) const {
     p.save();
-    p.setClipRect(area);
+    p.setClipRect(area, Qt::IntersectClip);
     surface_.paintPersistent(p, area);
     const auto paintGroup = [&](bool windowed) {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)

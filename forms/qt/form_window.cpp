@@ -98,7 +98,7 @@ void FormWindow::sync() {
     updatePointer();
     scheduleTimer();
     const QRegion changed = form_.takeDamage();
-    if (!changed.isEmpty()) update(changed);
+    if (!changed.isEmpty()) update(repaintArea(changed));
     syncing_ = false;
 }
 
@@ -158,9 +158,9 @@ void FormWindow::updatePointer() {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
+    // The painter is clipped to the region; each control in it is painted once.
     QPainter painter(this);
-    for (const QRect& area : event->region())
-        form_.paint(painter, area);
+    form_.paint(painter, event->region().boundingRect());
     // A clip's picture shows in its player's place, in front of everything the form drew.
     for (const auto& [control, player] : players_)
         player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),

@@ -55,9 +55,10 @@ inline QRegion repaintChanges(QImage& shown, Form& form) {
         shown = QImage(size, QImage::Format_RGB32);
         shown.fill(Qt::magenta);
     }
+    if (changed.isEmpty()) return changed;
     QPainter painter(&shown);
-    for (const QRect& area : changed)
-        form.paint(painter, area);
+    painter.setClipRegion(repaintArea(changed));
+    form.paint(painter, changed.boundingRect());
     return changed;
 }
 
