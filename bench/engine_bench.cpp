@@ -12,9 +12,11 @@ using phasediagram::MainWindow;
 struct WaterWindow {
     forms::testing::FakeServices fakes;
     MainWindow window{fakes.services};
+    // Past the title screen (its menu dismissed), as a user meets the diagram: before it ends
+    // a press starts no drag.
     WaterWindow() {
         window.load();
-        window.timer("Timer1", 0).setEnabled(false);
+        window.advanceTo(10100);
         window.ShowWaterDiagram();
     }
 };
@@ -29,6 +31,7 @@ BENCHMARK(drawWaterDiagram)->Unit(benchmark::kMicrosecond);
 void waterDragStep(benchmark::State& state) {
     WaterWindow w;
     w.window.StartDrag({forms::LeftButton, 0, 300, 200});
+    if (w.window.dragging != forms::True) state.SkipWithError("the drag did not start");
     float y = 200;
     for (auto _ : state) {
         y = y >= 300 ? 200 : y + 1;
