@@ -15,9 +15,11 @@ using phasediagram::PhaseDiagramWindow;
 struct LoadedWindow {
     forms::testing::FakeServices fakes;
     PhaseDiagramWindow window{fakes.services};
+    // Past the title screen (its menu dismissed), as a user meets the diagram: before it ends
+    // a press starts no drag.
     LoadedWindow() {
         window.load();
-        window.timer("Timer1", phasediagram::timer_index::titleFade).setEnabled(false);
+        window.advanceTo(10100);
         window.ShowWaterDiagram();
     }
 };
@@ -100,6 +102,8 @@ BENCHMARK(toggleTxView)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 void waterDragStep(benchmark::State& state) {
     LoadedWindow w;
     w.window.StartDrag({forms::LeftButton, 0, 300, 200});
+    if (w.window.engine().drag.dragging != forms::True)
+        state.SkipWithError("the drag did not start");
     float y = 200;
     for (auto _ : state) {
         y = y >= 300 ? 200 : y + 1;

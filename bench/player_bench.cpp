@@ -1,5 +1,7 @@
-// Cost of one step of a window drag in the clip player: the proportion rule with its layout,
-// then the window composed as it shows.
+// Cost of one step of a window-edge drag in the clip player, the whole path: the proportion rule
+// with its layout, then the window painted offscreen (goal: at most 2 ms), with the host that
+// repaints only what changed and, for comparison, the whole window composed afresh.
+#include "bench/offscreen_host.h"
 #include "player/player_window.h"
 #include "tests/support/fake_services.h"
 
@@ -7,17 +9,20 @@
 
 namespace {
 
-void resizeStep(benchmark::State& state) {
+template <typename Host> void resizeStep_goal2ms(benchmark::State& state) {
     forms::testing::FakeServices fakes;
     player::Kavimo window(fakes.services, {.defaultClipName = "\\morvik.avi"});
     window.load();
+    Host host;
+    host.show(window);
     float width = 7380;
     for (auto _ : state) {
         width = width >= 12000 ? 7380 : width + 15; // one pixel wider each step
         window.resizeTo(width, 6000);
-        benchmark::DoNotOptimize(window.render());
+        host.show(window);
     }
 }
-BENCHMARK(resizeStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(resizeStep_goal2ms, bench::DamageHost)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(resizeStep_goal2ms, bench::FullRepaintHost)->Unit(benchmark::kMicrosecond);
 
 } // namespace

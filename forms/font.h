@@ -12,6 +12,8 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 // The packaged family that stands in for a family of the descriptions.

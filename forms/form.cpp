@@ -304,6 +304,19 @@ void Form::runDueTimers(std::int64_t now) {
             fire(*timer);
 }
 
+QRegion Form::takeDamage() {
+    QRegion controls = controlDamage_.take(controls_);
+    // The focus mark is not a property of its control: a move of it damages both places.
+    const Control* marked = focusCuesShown_ ? focus_ : nullptr;
+    if (marked != markShown_) {
+        for (const Control* c : {marked, markShown_})
+            if (c) controls += paintedBounds(*c);
+        markShown_ = marked;
+    }
+    return surface_.takeDamage() +
+           controls.intersected(QRect(0, 0, surface_.width(), surface_.height()));
+}
+
 const CustomPointer* Form::pointerImageAt(float x, float y) const {
     const Control* c = hit(x, y);
     if (c && c->pointer == Pointer::Custom) return &c->customPointer;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/damage.h"
 #include "forms/keyboard.h"
 #include "forms/menu.h"
 #include "forms/services.h"
@@ -97,6 +98,12 @@ class Form {
     // The window as it shows: persistent image, lightweight controls, screen layer, windowed
     // controls (each group back to front).
     QImage render() const;
+    // Paints the window as it shows within one area (window pixels), within any clip the
+    // painter has: a region of changes is painted in one pass over its bounding rectangle.
+    void paint(QPainter& painter, const QRect& area) const;
+    // The window pixels that changed since the last call: what was drawn on the surface and the
+    // places of controls that look different. Nothing when nothing changed.
+    QRegion takeDamage();
     // The pointer shape shown over a window pixel.
     const CustomPointer* pointerImageAt(float x, float y) const;
     Pointer pointerAt(float x, float y) const;
@@ -131,6 +138,7 @@ class Form {
     Services& services_;
     Surface surface_;
     std::vector<std::unique_ptr<Control>> controls_;
+    ControlDamage controlDamage_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<MenuItem>> menus_;
     Control* focus_ = nullptr;
@@ -141,6 +149,8 @@ class Form {
     bool pressOnSelectedOption_ = false;
     bool unloaded_ = false;
     bool focusCuesShown_ = false;
+    // The control whose focus mark showed when damage was last taken.
+    const Control* markShown_ = nullptr;
     QPoint lastPointer_;
     std::int64_t now_ = 0;
 };

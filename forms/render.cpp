@@ -1,6 +1,7 @@
 // Painting the window: the drawing layers and each kind of control.
 #include "forms/animated_picture.h"
 #include "forms/caption_wrap.h"
+#include "forms/damage.h"
 #include "forms/form.h"
 #include "forms/scrolling_text.h"
 #include "forms/text.h"
@@ -58,12 +59,17 @@ void paintLabel(QPainter& p, const Control& c) {
         p.drawText(r, textFlags(c) | Qt::AlignTop, caption);
         return;
     }
+    // Wrapped lines that do not fit show cut off at the label's bottom edge.
     const QFontMetricsF metrics(font);
     QRectF line(r.left(), r.top(), r.width(), metrics.lineSpacing());
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
     for (const QString& text : wrapCaption(caption, metrics, r.width())) {
+        if (line.top() >= r.bottom() + 1) break;
         p.drawText(line, (textFlags(c) & ~Qt::TextWordWrap) | Qt::AlignTop, text);
         line.translate(0, metrics.lineSpacing());
     }
+    p.restore();
 }
 
 void paintTextBox(QPainter& p, const Control& c) {
@@ -93,7 +99,7 @@ void paintPictureBox(QPainter& p, const Control& c) {
     p.fillRect(r, toQColor(c.backColour));
     if (!c.picture.isNull()) {
         p.save();
-        p.setClipRect(r);
+        p.setClipRect(r, Qt::IntersectClip);
         p.drawImage(r.topLeft() + (c.border ? QPoint(2, 2) : QPoint()), c.picture);
         p.restore();
     }
@@ -146,13 +152,6 @@ void paintOptionButton(QPainter& p, const Control& c, bool focused) {
                          .intersected(r));
 }
 
-Qt::BrushStyle hatch(int fillStyle) {
-    static constexpr Qt::BrushStyle styles[] = {
-        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
-}
-
 QPen borderPen(const Control& c) {
     if (c.borderStyle == 0) return Qt::NoPen;
     static constexpr Qt::PenStyle styles[] = {Qt::NoPen,    Qt::SolidLine,   Qt::DashLine,
@@ -203,7 +202,7 @@ void paintShape(QPainter& p, const Control& c) {
         p.setBrush(toQColor(c.backColour));
         draw(p);
     }
-    p.setBrush(QBrush(toQColor(c.fillColour), hatch(c.fillStyle)));
+    p.setBrush(QBrush(toQColor(c.fillColour), brushStyleOf(c.fillStyle)));
     draw(p);
     p.setBrush(Qt::NoBrush);
     p.setPen(borderPen(c));
@@ -264,17 +263,26 @@ void paintControl(QPainter& p, const Control& c, bool focused) {
 } // namespace
 
 QImage Form::render() const {
-    QImage image = surface_.persistent().copy();
+    QImage image(surface_.width(), surface_.height(), QImage::Format_RGB32);
     QPainter p(&image);
+    paint(p, image.rect());
+    return image;
+}
+
+void Form::paint(QPainter& p, const QRect& area) const {
+    p.save();
+    p.setClipRect(area, Qt::IntersectClip);
+    surface_.paintPersistent(p, area);
     const auto paintGroup = [&](bool windowed) {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-            if ((*it)->windowed() == windowed && (*it)->visible)
+            if ((*it)->windowed() == windowed && (*it)->visible &&
+                paintedBounds(**it).intersects(area))
                 paintControl(p, **it, showsFocusMark(**it));
     };
     paintGroup(false);
-    p.drawImage(0, 0, surface_.screen());
+    surface_.paintScreen(p, area);
     paintGroup(true);
-    return image;
+    p.restore();
 }
 
 } // namespace forms

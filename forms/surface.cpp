@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace forms {
 
@@ -28,24 +30,45 @@ Qt::PenStyle penStyle(int drawStyle, int width) {
     }
 }
 
-Qt::BrushStyle brushStyle(int fillStyle) {
-    switch (fillStyle) {
-    case 0:
-        return Qt::SolidPattern;
-    case 2:
-        return Qt::HorPattern;
-    case 3:
-        return Qt::VerPattern;
-    case 4:
-        return Qt::BDiagPattern; // upward diagonal: lines rise to the right
-    case 5:
-        return Qt::FDiagPattern; // downward diagonal
-    case 6:
-        return Qt::CrossPattern;
-    case 7:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush;
+// The rows of an 8 x 8 fill pattern, bit x set where the pattern paints (x + 8i, y + 8j), read
+// once from Qt's own rendering of the brush with its origin at the window's.
+std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
+    QImage mask(8, 8, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(mask.rect(), QBrush(Qt::black, style));
+    }
+    std::array<std::uint8_t, 8> rows{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (qAlpha(mask.pixel(x, y))) rows[y] |= static_cast<std::uint8_t>(1u << x);
+    return rows;
+}
+
+// Fills a rectangle of the image with a brush style: the same pixels as the painter gives, on
+// this thread (the painter hands tall fills to worker threads, which costs more than the fill).
+void fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb colour) {
+    if (style == Qt::NoBrush || area.isEmpty()) return;
+    static const auto patterns = [] {
+        std::array<std::array<std::uint8_t, 8>, 8> all{};
+        for (int fillStyle = 2; fillStyle < 8; ++fillStyle)
+            all[fillStyle] = patternRows(brushStyleOf(fillStyle));
+        return all;
+    }();
+    int fillStyle = 0;
+    while (fillStyle < 8 && brushStyleOf(fillStyle) != style)
+        ++fillStyle;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (style == Qt::SolidPattern) {
+            std::fill(row + area.left(), row + area.right() + 1, colour);
+            continue;
+        }
+        const std::uint8_t bits = patterns[fillStyle][y & 7];
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (bits & (1u << (x & 7))) row[x] = colour;
     }
 }
 
@@ -69,6 +92,14 @@ void clearRect(QImage& image, QRect rect) {
 
 } // namespace
 
+Qt::BrushStyle brushStyleOf(int fillStyle) {
+    // Upward diagonal (4): lines rise to the right; downward diagonal (5): they fall.
+    static constexpr Qt::BrushStyle styles[] = {
+        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
+}
+
 Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour) {
     resize(width, height);
 }
@@ -76,57 +107,134 @@ Surface::Surface(int width, int height, Colour backColour) : backColour_(backCol
 void Surface::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(toQColor(backColour_));
-    QImage grownScreen(width, height, QImage::Format_ARGB32_Premultiplied);
-    grownScreen.fill(Qt::transparent);
-    if (!persistent_.isNull()) {
-        QPainter(&grown).drawImage(0, 0, persistent_);
-        QPainter(&grownScreen).drawImage(0, 0, screen_);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    if (persistent_.isNull()) {
+        persistent_ = QImage(width, height, QImage::Format_RGB32);
+        wipePersistent();
     }
-    persistent_ = grown;
-    screen_ = grownScreen;
-    scratch_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    scratch_.fill(Qt::transparent);
-    if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
+    damageAll();
+}
+
+void Surface::grow(QSize atLeast) {
+    const QSize size = atLeast.expandedTo(persistent_.size());
+    // The new part shows the back colour and the picture; what was drawn stays on top, exactly
+    // as it was (the picture lies under it already).
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(toQColor(backColour_));
+    {
+        QPainter painter(&grown);
+        if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+        painter.drawImage(0, 0, persistent_);
+    }
+    persistent_ = std::move(grown);
+    if (!screen_.isNull()) {
+        QImage grownScreen(size, QImage::Format_ARGB32_Premultiplied);
+        grownScreen.fill(Qt::transparent);
+        QPainter painter(&grownScreen);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, screen_);
+        painter.end();
+        screen_ = std::move(grownScreen);
+    }
+    scratch_ = QImage();
+}
+
+QRect Surface::prepare(const QRect& bounds) {
+    const QRect window(0, 0, width_, height_);
+    // Drawing that shows in the window beyond the layers grows them to the window.
+    if (!QRegion(bounds.intersected(window)).subtracted(persistent_.rect()).isEmpty())
+        grow(window.size());
+    if (!autoRedraw && screen_.isNull()) {
+        screen_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
+        screen_.fill(Qt::transparent);
+    }
+    const QRect held = bounds.intersected(persistent_.rect());
+    if (!autoRedraw) screenDrawn_ |= held;
+    damage(held);
+    return held;
 }
 
 void Surface::wipePersistent() {
     persistent_.fill(toQColor(backColour_));
     if (!picture_.isNull()) QPainter(&persistent_).drawImage(0, 0, picture_);
+    damageAll();
 }
 
 void Surface::setBackColour(Colour colour) {
     backColour_ = colour;
     wipePersistent();
-    screen_.fill(Qt::transparent);
+    screen_ = QImage();
 }
 
 void Surface::setPicture(const QImage& picture) {
     picture_ = picture;
     wipePersistent();
-    screen_.fill(Qt::transparent);
+    screen_ = QImage();
 }
 
 void Surface::cls() {
-    // Only the part drawn on needs clearing: rubber bands clear the layer at every move.
-    clearRect(screen_, screenDrawn_);
+    // Only the part drawn on needs clearing and repainting: rubber bands clear the layer at every
+    // move.
+    if (!screen_.isNull()) clearRect(screen_, screenDrawn_);
+    damage(screenDrawn_);
     screenDrawn_ = QRect();
-    if (autoRedraw) wipePersistent();
+    if (autoRedraw) {
+        wipePersistent();
+        damageAll();
+    }
     currentX = 0;
     currentY = 0;
 }
 
+void Surface::damage(const QRect& area) {
+    damage_ += area;
+}
+
+QRegion Surface::takeDamage() {
+    QRegion taken = damage_.intersected(QRect(0, 0, width_, height_));
+    damage_ = QRegion();
+    return taken;
+}
+
+QRgb Surface::backgroundPixel(int x, int y) const {
+    if (picture_.valid(x, y)) {
+        const QRgb p = picture_.pixel(x, y);
+        if (qAlpha(p) == 255) return p;
+    }
+    return toQColor(backColour_).rgb();
+}
+
 Colour Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-    const QRgb top = screen_.pixel(x, y);
-    const QRgb shown = qAlpha(top) ? top : persistent_.pixel(x, y);
+    QRgb shown = 0;
+    if (screen_.valid(x, y) && qAlpha(screen_.pixel(x, y)))
+        shown = screen_.pixel(x, y);
+    else
+        shown = persistent_.valid(x, y) ? persistent_.pixel(x, y) : backgroundPixel(x, y);
     return rgb(qRed(shown), qGreen(shown), qBlue(shown));
 }
 
+void Surface::paintPersistent(QPainter& painter, const QRect& area) const {
+    const QRect held = area.intersected(persistent_.rect());
+    if (!held.isEmpty()) painter.drawImage(held.topLeft(), persistent_, held);
+    const QRegion beyond = QRegion(area).subtracted(persistent_.rect());
+    if (beyond.isEmpty()) return;
+    painter.save();
+    painter.setClipRegion(beyond, Qt::IntersectClip);
+    painter.fillRect(beyond.boundingRect(), toQColor(backColour_));
+    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    painter.restore();
+}
+
+void Surface::paintScreen(QPainter& painter, const QRect& area) const {
+    const QRect held = area.intersected(screen_.rect());
+    if (!screen_.isNull() && !held.isEmpty()) painter.drawImage(held.topLeft(), screen_, held);
+}
+
 void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
-    bounds = bounds.intersected(persistent_.rect());
-    if (!autoRedraw) screenDrawn_ |= bounds;
+    bounds = prepare(bounds);
     if (drawMode != DrawModeXorPen) {
         QPainter painter(&target());
         painter.setBrushOrigin(0, 0);
@@ -135,10 +243,13 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QC
         return;
     }
     // The XOR pen: every pixel the shape covers becomes (what shows there) XOR (pen colour),
-    // so drawing the same shape twice restores the picture.
+    // so drawing the same shape twice restores the picture. The shape is first drawn alone on
+    // the work image, which only needs clearing within the shape's bounds.
     if (bounds.isEmpty()) return;
+    if (scratch_.size() != persistent_.size())
+        scratch_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
     {
-        // The scratch image is transparent outside the bounds: only they are marked and cleared.
+        // Only the bounds are read back below, so only they need clearing.
         clearRect(scratch_, bounds);
         QPainter painter(&scratch_);
         painter.setClipRect(bounds);
@@ -177,7 +288,7 @@ void Surface::pset(float x, float y, std::optional<Colour> colour) {
     };
     if (drawMode != DrawModeXorPen) {
         // Plain pixels straight into the image: area fills set tens of thousands of them.
-        if (!autoRedraw) screenDrawn_ |= spanOf(x, y, x, y, size).intersected(persistent_.rect());
+        prepare(QRect(px + first, py + first, size, size));
         QImage& out = target();
         const QRgb value = c.rgba();
         for (int j = first; j < first + size; ++j) {
@@ -226,7 +337,17 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
     const QRect rect =
         QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
     const QBrush brush =
-        filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyle(fillStyle));
+        filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyleOf(fillStyle));
+    if (drawMode != DrawModeXorPen) {
+        const QRect held = prepare(rect.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth));
+        fillRectangle(target(), rect.intersected(held), brush.style(), brush.color().rgba());
+        if (pen.style() == Qt::NoPen) return;
+        QPainter painter(&target());
+        painter.setPen(pen);
+        // An outlined QRect reaches one pixel past its right and bottom edges.
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        return;
+    }
     draw(
         [&](QPainter& p) {
             p.setPen(Qt::NoPen);
@@ -248,7 +369,7 @@ void Surface::circle(float x, float y, float radius, std::optional<Colour> colou
     const double rx = aspect < 1.0f ? radius : radius / aspect;
     const double ry = aspect < 1.0f ? radius * aspect : radius;
     const QPointF centre(pixelOf(x), pixelOf(y));
-    const QBrush brush(toQColor(fillColour), brushStyle(fillStyle));
+    const QBrush brush(toQColor(fillColour), brushStyleOf(fillStyle));
     const int margin = static_cast<int>(std::ceil(std::max(rx, ry))) + drawWidth + 1;
     draw(
         [&](QPainter& p) {

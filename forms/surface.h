@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <optional>
 
@@ -14,10 +15,18 @@ namespace forms {
 
 enum DrawMode { DrawModeXorPen = 7, DrawModeCopyPen = 13 };
 
+// The brush of a FillStyle (0 solid, 1 transparent, 2-7 hatches), for drawing and for shapes.
+Qt::BrushStyle brushStyleOf(int fillStyle);
+
 // Drawing made while persistent drawing (AutoRedraw) is on goes onto the persistent image, which
 // starts as the back colour with the window picture on it; drawing made while it is off goes onto
 // a transparent screen layer above the controls' lightweight layer. Coordinates are window pixels;
 // fractional ones land on the nearest pixel (halves to even).
+//
+// A resize leaves the layers alone: shrinking a window hides drawing beyond its new edge without
+// losing it, and growing it shows the back colour and the picture beyond the layers. They grow,
+// once, only when drawing reaches past them; the screen layer is made on its first drawing.
+// Each drawing call records the window pixels it may have changed (see takeDamage).
 class Surface {
   public:
     Surface(int width, int height, Colour backColour);
@@ -35,8 +44,9 @@ class Surface {
     float currentX = 0;
     float currentY = 0;
 
-    int width() const { return persistent_.width(); }
-    int height() const { return persistent_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // A new window size; it allocates nothing.
     void resize(int width, int height);
 
     Colour backColour() const { return backColour_; }
@@ -61,25 +71,41 @@ class Surface {
     void circle(float x, float y, float radius, std::optional<Colour> colour = {},
                 float aspect = 1.0f);
 
+    // The layers; they may be larger or smaller than the window (see above), and the screen
+    // layer is null until something is drawn on it.
     const QImage& persistent() const { return persistent_; }
     const QImage& screen() const { return screen_; }
+    // Paint an area of the window (window pixels) as the persistent drawing shows it, and the
+    // screen layer over it.
+    void paintPersistent(QPainter& painter, const QRect& area) const;
+    void paintScreen(QPainter& painter, const QRect& area) const;
     // The colour the drawing shows at a pixel: the screen layer where it is drawn, else the
     // persistent image (controls not included).
     Colour pixel(int x, int y) const;
 
+    // The window pixels changed since the last call, and forgets them.
+    QRegion takeDamage();
+
   private:
     void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
+    // Makes the layer drawn on ready for drawing within these bounds and returns the part of
+    // them the layers hold.
+    QRect prepare(const QRect& bounds);
+    void grow(QSize atLeast);
     QImage& target() { return autoRedraw ? persistent_ : screen_; }
+    QRgb backgroundPixel(int x, int y) const;
     void wipePersistent();
+    void damage(const QRect& area);
+    void damageAll() { damage(QRect(0, 0, width_, height_)); }
 
+    int width_ = 0, height_ = 0;
     Colour backColour_;
     QImage picture_;
     QImage persistent_; // RGB32
-    // The layers hold only opaque and fully transparent pixels; premultiplied ARGB32 paints many
-    // times faster than plain ARGB32.
-    QImage screen_;     // transparent where nothing is drawn
+    QImage screen_;     // premultiplied ARGB32, transparent where nothing is drawn
     QRect screenDrawn_; // the part of the screen layer drawn on since Cls last cleared it
-    QImage scratch_;    // work image for the XOR pen
+    QImage scratch_;    // premultiplied ARGB32 work image for the XOR pen, made on first use
+    QRegion damage_;
 };
 
 } // namespace forms

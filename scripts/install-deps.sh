@@ -13,7 +13,8 @@ packages=(
     # time (videotestsrc, avimux, mpeg2enc, mpegpsmux, the libav encoders, textoverlay from -x).
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
-    fluid-soundfont-gm
+    # A small General MIDI soundfont for the title music.
+    timgm6mb-soundfont
     # giflib and libsndfile, with which the generators in tools/ write the GIF animations and
     # the self-test's WAV chime.
     libgif-dev libsndfile1-dev

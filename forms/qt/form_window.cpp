@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <optional>
 
 namespace forms::qt {
@@ -79,13 +81,6 @@ QString shownTitle(const std::string& caption) {
     return caption.empty() ? QStringLiteral(" ") : QString::fromStdString(caption);
 }
 
-QCursor cursorOf(Pointer pointer, const CustomPointer* image) {
-    if (pointer == Pointer::Custom && image && !image->image.isNull())
-        return QCursor(QPixmap::fromImage(image->image), image->hotSpot.x(), image->hotSpot.y());
-    if (pointer == Pointer::Cross) return QCursor(Qt::CrossCursor);
-    return QCursor(Qt::ArrowCursor);
-}
-
 // The tooltip of the front-most shown control under the pointer that has one.
 QString toolTipAt(const Form& form, QPointF at) {
     for (const auto& control : form.controls())
@@ -107,10 +102,14 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     if (!form.icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(form.icon)));
+    setCursor(Qt::ArrowCursor);
     clock_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FormWindow::onTimer);
+    sizeSettle_.setSingleShot(true);
+    sizeSettle_.setInterval(sizeSettleMs);
+    connect(&sizeSettle_, &QTimer::timeout, this, &FormWindow::settleSize);
 
     for (const auto& control : form.controls()) {
         auto* player = dynamic_cast<QtMediaPlayer*>(control->player.get());
@@ -136,32 +135,58 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
 
 FormWindow::~FormWindow() = default;
 
+QSize FormWindow::formSize() const {
+    return QSize(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
+}
+
 void FormWindow::sync() {
     if (syncing_) return;
     closeOtherUnloadedWindows();
     syncing_ = true;
     if (form_.unloaded()) {
         timer_.stop();
+        sizeSettle_.stop();
         syncing_ = false;
         close();
         return;
     }
-    setWindowTitle(shownTitle(form_.caption));
-    const QSize size(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
-    if (size != this->size()) {
-        if (form_.border != BorderStyle::Sizable)
-            setFixedSize(size);
-        else
-            resize(size);
+    const QString title = shownTitle(form_.caption);
+    if (title != windowTitle()) setWindowTitle(title);
+    if (formSize() != size()) requestSize(formSize());
+    updatePointer();
+    scheduleTimer();
+    const QRegion changed = form_.takeDamage();
+    if (!changed.isEmpty()) update(repaintArea(changed));
+    syncing_ = false;
+}
+
+void FormWindow::requestSize(QSize size) {
+    if (form_.border != BorderStyle::Sizable) {
+        setFixedSize(size);
+    } else if (size != this->size()) {
+        resize(size);
+    } else if (QWindow* shown = windowHandle()) {
+        // Qt may count the window at the size asked for while the window manager ignored the
+        // request: the request goes to the window system again.
+        shown->resize(size);
     }
-    updatePointer(mapFromGlobal(QCursor::pos()));
+}
+
+// A window manager may keep a window at the size the user dragged it to, ignoring the size the
+// program asked for during the drag. Once the resizing has settled the window asks again, so it
+// ends at the form's size.
+void FormWindow::settleSize() {
+    if (!form_.unloaded()) requestSize(formSize());
+}
+
+void FormWindow::scheduleTimer() {
     const std::int64_t due = form_.nextDue();
+    if (due == scheduledDue_ && (due < 0 || timer_.isActive())) return;
+    scheduledDue_ = due;
     if (due < 0)
         timer_.stop();
     else
         timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
-    update();
-    syncing_ = false;
 }
 
 void FormWindow::closeOtherUnloadedWindows() {
@@ -171,20 +196,38 @@ void FormWindow::closeOtherUnloadedWindows() {
     }
 }
 
-void FormWindow::updatePointer(QPointF at) {
-    const Pointer pointer = form_.pointerAt(static_cast<float>(at.x()), static_cast<float>(at.y()));
-    const CustomPointer* image =
-        pointer == Pointer::Custom
-            ? form_.pointerImageAt(static_cast<float>(at.x()), static_cast<float>(at.y()))
-            : nullptr;
-    if (pointer == Pointer::Custom && !image) image = &form_.customPointer;
-    setCursor(cursorOf(pointer, image));
-    setToolTip(toolTipAt(form_, at));
+void FormWindow::updatePointer() {
+    const auto x = static_cast<float>(mouseAt_.x()), y = static_cast<float>(mouseAt_.y());
+    Pointer pointer = form_.pointerAt(x, y);
+    const CustomPointer* image = nullptr;
+    if (pointer == Pointer::Custom) {
+        image = form_.pointerImageAt(x, y);
+        if (!image) image = &form_.customPointer;
+        if (image->image.isNull()) pointer = Pointer::Default;
+    }
+    const QString tip = toolTipAt(form_, mouseAt_);
+    if (tip != toolTip()) setToolTip(tip);
+    const qint64 key = pointer == Pointer::Custom ? image->image.cacheKey() : 0;
+    if (pointer == shownPointer_ && key == shownImage_) return;
+    shownPointer_ = pointer;
+    shownImage_ = key;
+    if (pointer == Pointer::Custom) {
+        auto made = customCursors_.find(key);
+        if (made == customCursors_.end())
+            made = customCursors_
+                       .emplace(key, QCursor(QPixmap::fromImage(image->image), image->hotSpot.x(),
+                                             image->hotSpot.y()))
+                       .first;
+        setCursor(made->second);
+    } else {
+        setCursor(pointer == Pointer::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::paintEvent(QPaintEvent* event) {
+    // The painter is clipped to the region; each control in it is painted once.
     QPainter painter(this);
-    painter.drawImage(0, 0, form_.render());
+    form_.paint(painter, event->region().boundingRect());
     // A clip's picture shows in its player's place, in front of everything the form drew.
     for (const auto& [control, player] : players_)
         player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),
@@ -196,6 +239,7 @@ void FormWindow::press(QMouseEvent* event, bool doubleClick) {
     if (!button) return;
     form_.setNow(clock_.elapsed());
     const QPointF at = event->position();
+    mouseAt_ = at;
     form_.pointerPress(button, shiftOf(event->modifiers()), static_cast<float>(at.x()),
                        static_cast<float>(at.y()), doubleClick);
     sync();
@@ -211,6 +255,7 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
     form_.setNow(clock_.elapsed());
     const QPointF at = event->position();
+    mouseAt_ = at;
     form_.pointerMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()),
                       static_cast<float>(at.x()), static_cast<float>(at.y()));
     sync();
@@ -221,6 +266,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (!button) return;
     form_.setNow(clock_.elapsed());
     const QPointF at = event->position();
+    mouseAt_ = at;
     form_.pointerRelease(button, shiftOf(event->modifiers()), static_cast<float>(at.x()),
                          static_cast<float>(at.y()));
     sync();
@@ -245,17 +291,25 @@ bool FormWindow::focusNextPrevChild(bool) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (syncing_) return;
-    const QSize shown(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
-    if (event->size() == shown) return;
+    if (event->size() == formSize()) return;
+    // The user resized the window: the form decides its size, and once the resizing settles
+    // the window is held to it.
+    if (form_.border == BorderStyle::Sizable) sizeSettle_.start();
     form_.setNow(clock_.elapsed());
     form_.resizeTo(static_cast<float>(event->size().width() * twipsPerPixel),
                    static_cast<float>(event->size().height() * twipsPerPixel));
     sync();
 }
 
+void FormWindow::enterEvent(QEnterEvent* event) {
+    mouseAt_ = event->position();
+    updatePointer();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     form_.unload();
     timer_.stop();
+    sizeSettle_.stop();
     event->accept();
     emit closed();
 }

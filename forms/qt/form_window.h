@@ -10,9 +10,11 @@
 
 #include "forms/form.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -29,8 +31,13 @@ class FormWindow : public QWidget {
 
     Form& form() { return form_; }
     // Brings the window in line with the form after a handler ran: title, size, pointer,
-    // picture, timers, and closing once the form is unloaded.
+    // picture, timers, and closing once the form is unloaded. Only the pixels the handler
+    // changed are repainted; a handler that changed nothing costs no painting.
     void sync();
+
+    // How long after the user's last resize step the window is brought back to the form's
+    // size, should the window manager have kept it at the dragged size.
+    static constexpr int sizeSettleMs = 150;
 
   signals:
     // The window has closed and its form is unloaded.
@@ -46,12 +53,19 @@ class FormWindow : public QWidget {
     // Tab and Shift+Tab belong to the form's own tab order.
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Asks the window system for a size. A window manager may refuse, leaving the window at the
+    // size the user dragged it to; the window asks again once the resizing has settled.
+    virtual void requestSize(QSize size);
 
   private:
     void press(QMouseEvent* event, bool doubleClick);
     void onTimer();
-    void updatePointer(QPointF at);
+    void updatePointer();
+    void scheduleTimer();
+    QSize formSize() const;
+    void settleSize();
     // A handler may unload another window of the program (the program's exit closes them all):
     // that window closes at once, not only at its own next event.
     void closeOtherUnloadedWindows();
@@ -59,6 +73,15 @@ class FormWindow : public QWidget {
     Form& form_;
     QElapsedTimer clock_;
     QTimer timer_;
+    std::int64_t scheduledDue_ = -1;
+    // Brings the window back to the form's size once the user's resizing has settled.
+    QTimer sizeSettle_;
+    // Where the mouse was last seen over the window: the pointer shape is chosen there.
+    QPointF mouseAt_;
+    // Cursors made once per pointer shape; the shape shown now.
+    std::map<qint64, QCursor> customCursors_;
+    Pointer shownPointer_ = Pointer::Default;
+    qint64 shownImage_ = 0;
     // The media-player controls and their players, whose pictures the window paints.
     std::vector<std::pair<const Control*, QtMediaPlayer*>> players_;
     bool syncing_ = false;

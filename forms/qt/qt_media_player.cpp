@@ -1,6 +1,9 @@
 #include "forms/qt/qt_media_player.h"
 
+#include "forms/program_folder.h"
+
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -10,12 +13,31 @@
 namespace forms::qt {
 
 namespace {
+
+// GStreamer's synthesiser loads the first soundfont it finds under the system data folders. A
+// program that brings a soundfont folder of its own beside it (a small General MIDI set, so the
+// synthesiser does not hold a large one in memory) puts that folder first.
+void preferProgramSoundfont() {
+    const QString own = QString::fromStdString(programFolder()) + QStringLiteral("/soundfont");
+    if (!QFileInfo(own + QStringLiteral("/sounds/sf2")).isDir()) return;
+    QByteArray folders = qgetenv("XDG_DATA_DIRS");
+    if (folders.isEmpty()) folders = "/usr/local/share:/usr/share"; // the standard default
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(own) + ':' + folders);
+}
+
 // MIDI needs GStreamer's synthesiser: Qt's other media backend cannot play it. The backend is
 // chosen when the first media object is made, so this runs before the audio output exists.
 std::unique_ptr<QAudioOutput> makeAudioOutput() {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    static const bool prepared = [] {
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        preferProgramSoundfont();
+        return true;
+    }();
+    (void)prepared;
     return std::make_unique<QAudioOutput>();
 }
+
 } // namespace
 
 QtMediaPlayer::QtMediaPlayer() : audio_(makeAudioOutput()) {
@@ -43,29 +65,25 @@ void QtMediaPlayer::openClip(const QString& file) {
     clip_->setAudioOutput(audio_.get());
     clip_->setVideoSink(&sink_);
     connect(clip_.get(), &QMediaPlayer::hasVideoChanged, this, &QtMediaPlayer::pictureChanged);
-    connect(clip_.get(), &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::abandonClip);
+    connect(clip_.get(), &QMediaPlayer::errorOccurred, this, [this] { closeClip(true); });
     clip_->setSource(QUrl::fromLocalFile(file));
     // A backend may report an unreadable file while the source is being set.
     if (clip_) clip_->play();
 }
 
-void QtMediaPlayer::closeClip() {
+// Stops and drops the current clip. A clip that failed is dropped from its own error signal, so
+// its pipeline is deleted only once that signal has returned; the player stays silent until the
+// next file.
+void QtMediaPlayer::closeClip(bool fromItsSignal) {
     if (!clip_) return;
     clip_->disconnect(this);
     const bool hadPicture = clip_->hasVideo();
-    clip_.reset();
-    frame_ = QVideoFrame();
-    if (hadPicture) emit pictureChanged();
-}
-
-// The file could not be played: the pipeline is dropped once its signal has returned, and the
-// player stays silent until the next file.
-void QtMediaPlayer::abandonClip() {
-    if (!clip_) return;
-    clip_->disconnect(this);
-    const bool hadPicture = clip_->hasVideo();
-    failed_.push_back(std::move(clip_));
-    QTimer::singleShot(0, this, [this] { failed_.clear(); });
+    if (fromItsSignal) {
+        failed_.push_back(std::move(clip_));
+        QTimer::singleShot(0, this, [this] { failed_.clear(); });
+    } else {
+        clip_.reset();
+    }
     frame_ = QVideoFrame();
     if (hadPicture) emit pictureChanged();
 }

@@ -45,8 +45,7 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
 
   private:
     void openClip(const QString& file);
-    void closeClip();
-    void abandonClip();
+    void closeClip(bool fromItsSignal = false);
 
     std::string fileName_;
     std::unique_ptr<QAudioOutput> audio_; // kept across files, so a mute holds for the next clip

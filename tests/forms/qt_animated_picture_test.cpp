@@ -6,7 +6,6 @@
 #include "tests/support/fake_services.h"
 #include "tools/gif_file.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,8 +94,7 @@ TEST(AnimatedPictureHost, TheWindowShowsTheTooltipOfTheControlUnderThePointer) {
     forms::qt::FormWindow window(form);
     window.show();
     const auto pointAt = [&](QPoint at) {
-        QCursor::setPos(window.mapToGlobal(at));
-        window.sync();
+        QTest::mouseMove(&window, at);
         return window.toolTip().toStdString();
     };
     EXPECT_EQ(pointAt({30, 20}), "液相线");

@@ -1,5 +1,7 @@
 #include "forms/surface.h"
 
+#include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -109,4 +111,113 @@ TEST(Surface, EllipseAspectPicksTheSemiAxes) {
     t.circle(30, 30, 20, red, 4.0f); // vertical semi-axis 20, horizontal 5
     EXPECT_EQ(t.pixel(30, 10), red);
     EXPECT_EQ(t.pixel(25, 30), red);
+}
+
+TEST(Surface, DrawingSurvivesShrinkAndRestoreAndThePictureStaysUnderIt) {
+    for (bool persistent : {false, true}) {
+        SCOPED_TRACE(persistent ? "persistent" : "screen layer");
+        Surface s(30, 30, white);
+        s.setPicture(stripes()); // 40 x 40: reaches past the window
+        s.autoRedraw = persistent;
+        s.box(18, 18, 29, 29, red, true);
+        s.resize(10, 10);
+        EXPECT_EQ(s.pixel(20, 20), 0u); // beyond the window nothing shows
+        s.resize(50, 50);
+        EXPECT_EQ(s.pixel(18, 18), red);
+        EXPECT_EQ(s.pixel(29, 29), red);
+        // The exposed part: the picture where it reaches, else the back colour.
+        EXPECT_EQ(s.pixel(35, 35), rgb(35 * 6, 35 * 6, 70 * 3));
+        EXPECT_EQ(s.pixel(45, 45), white);
+        EXPECT_EQ(s.pixel(5, 5), rgb(30, 30, 30));
+    }
+}
+
+TEST(Surface, ResizeAllocatesNothingAndDrawingPastTheLayersGrowsThemOnce) {
+    Surface s(40, 30, white);
+    const uchar* const first = s.persistent().constBits();
+    s.takeDamage();
+    s.resize(40, 30);
+    EXPECT_TRUE(s.takeDamage().isEmpty()); // an unchanged size changes nothing
+    s.resize(20, 10);
+    s.resize(400, 300);
+    EXPECT_EQ(s.takeDamage(), QRegion(0, 0, 400, 300));
+    s.autoRedraw = true;
+    s.pset(10, 10, red);
+    EXPECT_EQ(s.persistent().constBits(), first);
+    EXPECT_TRUE(s.screen().isNull()); // nothing drawn on the screen layer yet
+    s.pset(300, 200, red);
+    EXPECT_EQ(s.persistent().size(), QSize(400, 300));
+    EXPECT_EQ(s.pixel(300, 200), red);
+    EXPECT_EQ(s.pixel(10, 10), red);
+    EXPECT_EQ(s.pixel(350, 20), white);
+}
+
+TEST(Surface, DamageCoversWhatEachDrawingChanged) {
+    struct Step {
+        const char* name;
+        std::function<void(Surface&)> draw;
+    };
+    const Step steps[] = {
+        {"nothing", [](Surface&) {}},
+        {"point", [](Surface& s) { s.pset(7, 9, red); }},
+        {"wide point", [](Surface& s) { s.drawWidth = 4, s.pset(30, 5, blue); }},
+        {"line", [](Surface& s) { s.drawWidth = 3, s.line(2, 50, 60, 12, red); }},
+        {"xor circle",
+         [](Surface& s) { s.drawMode = DrawModeXorPen, s.circle(40, 40, 12, blue, 0.5f); }},
+        {"hatched box",
+         [](Surface& s) {
+             s.drawMode = DrawModeCopyPen, s.fillStyle = 6, s.fillColour = red;
+             s.box(5, 5, 25, 60);
+         }},
+        {"persistent box",
+         [](Surface& s) { s.autoRedraw = true, s.box(50, 50, 63, 63, blue, true); }},
+        {"cls", [](Surface& s) { s.cls(); }},
+    };
+    Surface s(64, 64, white);
+    s.setPicture(stripes());
+    s.box(10, 10, 50, 50, blue); // something to clear
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        s.takeDamage();
+        QImage before(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                before.setPixel(x, y, s.pixel(x, y));
+        step.draw(s);
+        const QRegion damage = s.takeDamage();
+        int changed = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (s.pixel(x, y) != (before.pixel(x, y) & 0xFFFFFFu)) {
+                    ++changed;
+                    ASSERT_TRUE(damage.contains(QPoint(x, y))) << x << "," << y;
+                }
+        EXPECT_EQ(changed == 0, damage.isEmpty());
+    }
+}
+
+TEST(Surface, BoxFillsShowThePaintersPatternsAnchoredToTheWindow) {
+    const QRect box(QPoint(3, 5), QPoint(44, 37)); // odd corners: the anchoring shows
+    for (int style : {0, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(style);
+        Surface s(50, 40, white);
+        s.autoRedraw = true;
+        s.drawStyle = 5;
+        s.fillStyle = style;
+        s.fillColour = red;
+        s.box(3, 5, 44, 37);
+        QImage expected(50, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(Qt::red, brushStyleOf(style)));
+        painter.drawRect(box);
+        painter.end();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x)
+                ASSERT_EQ(s.pixel(x, y), static_cast<Colour>(rgb(qRed(expected.pixel(x, y)),
+                                                                 qGreen(expected.pixel(x, y)),
+                                                                 qBlue(expected.pixel(x, y)))))
+                    << x << "," << y;
+    }
 }

@@ -5,6 +5,7 @@
 #include "forms/media_player.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtGlobal>
 
 namespace forms::testing {
@@ -42,6 +43,23 @@ inline void ticks(Form& form, Timer& timer, int n) {
 inline Colour shownPixel(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
     return rgb(qRed(p), qGreen(p), qBlue(p));
+}
+
+// Repaints on a kept image only what changed in the form since the last call, as the host
+// does. After a change of size the image starts over in magenta, so a change the form failed
+// to report shows. Returns what changed.
+inline QRegion repaintChanges(QImage& shown, Form& form) {
+    const QRegion changed = form.takeDamage();
+    const QSize size(form.surface().width(), form.surface().height());
+    if (shown.size() != size) {
+        shown = QImage(size, QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+    }
+    if (changed.isEmpty()) return changed;
+    QPainter painter(&shown);
+    painter.setClipRegion(repaintArea(changed));
+    form.paint(painter, changed.boundingRect());
+    return changed;
 }
 
 } // namespace forms::testing

@@ -303,3 +303,29 @@ TEST_F(LumridTest, AnIntervalStaysWithItsTimerUntilTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, LumridVariantTest, ::testing::ValuesIn(variantCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LumridVariantTest, TheWorkAreaSurvivesShrinkingAndRestoringTheWindow) {
+    contract();
+    const QImage before = form.render();
+    const int up = static_cast<int>(param().contractionLevel);
+    // The red work area is there.
+    ASSERT_TRUE(hatchRises(before, QRect(200, up + 4, 180, 380 - up - 4), red, true));
+    const float width = form.width, height = form.height;
+    form.resizeTo(width / 3, height / 3);
+    EXPECT_EQ(form.render().width(), before.width() / 3);
+    form.resizeTo(width, height);
+    EXPECT_EQ(form.render(), before); // pixel for pixel
+}
+
+TEST_P(LumridVariantTest, TheShownWindowFollowsEveryTickFromDamageAlone) {
+    QImage shown;
+    repaintChanges(shown, form);
+    clickCommand();
+    for (int tick = 1; tick <= ticksPerLeg; ++tick) {
+        ticks(form, leg(0), 1);
+        repaintChanges(shown, form);
+        if (tick % 24 == 0) {
+            ASSERT_EQ(shown, form.render()) << "tick " << tick;
+        }
+    }
+}

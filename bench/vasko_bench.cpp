@@ -1,0 +1,69 @@
+// The whole path of vasko's reversible leg tick, with the window painted offscreen (goal: at
+// most 0.1 ms a tick, on one thread; the handler alone is in roundtrip_bench), and a resize of
+// the window to 2560 x 1440 (goal: at most 20 ms).
+#include "bench/offscreen_host.h"
+#include "demos/vasko/stage_tables.h"
+#include "demos/vasko/volume_work_window.h"
+#include "forms/units.h"
+#include "tests/support/fake_services.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Runs the forward leg of the variant tick by tick, starting a fresh window whenever the leg
+// ends (outside the timing).
+template <typename Host> void forwardLegTick(benchmark::State& state, int variant) {
+    forms::testing::FakeServices fakes;
+    std::unique_ptr<vasko::VolumeWorkWindow> window;
+    std::unique_ptr<Host> host;
+    const auto start = [&] {
+        window = std::make_unique<vasko::VolumeWorkWindow>(fakes.services);
+        host = std::make_unique<Host>();
+        window->load();
+        window->selectOption(window->control("Option1", variant));
+        window->StartLeg();
+        host->show(*window);
+    };
+    start();
+    for (auto _ : state) {
+        if (!window->timer("Timer1", 0).enabled()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        window->LegTick(0);
+        host->show(*window);
+    }
+}
+template <typename Host> void reversibleTickShown_goal100us(benchmark::State& state) {
+    forwardLegTick<Host>(state, vasko::reversible);
+}
+BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::DamageHost)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::FullRepaintHost)
+    ->Unit(benchmark::kMicrosecond);
+
+// A window in the middle of its reversible leg grows to 2560 x 1440 and shows.
+template <typename Host> void resizeToLargeShown_goal20ms(benchmark::State& state) {
+    forms::testing::FakeServices fakes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vasko::VolumeWorkWindow window(fakes.services);
+        Host host;
+        window.load();
+        window.selectOption(window.control("Option1", vasko::reversible));
+        window.StartLeg();
+        for (int tick = 0; tick < 60; ++tick)
+            window.LegTick(0);
+        host.show(window);
+        state.ResumeTiming();
+        window.resizeTo(forms::px(2560), forms::px(1440));
+        host.show(window);
+    }
+}
+BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, bench::DamageHost)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, bench::FullRepaintHost)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

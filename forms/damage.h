@@ -1,0 +1,53 @@
+// Finding which window pixels an event changed, so the host repaints only those.
+#pragma once
+
+#include "forms/control.h"
+
+#include <QRect>
+#include <QRegion>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// The window pixels a control's painting may cover (wide borders reach past the bounds).
+QRect paintedBounds(const Control& control);
+
+// Everything about a control that shows on the window, as pixels show it.
+struct ControlLook {
+    bool shown = false;
+    QRect bounds;
+    QPoint end1, end2; // lines
+    std::string caption;
+    bool enabled = true, value = false;
+    Colour foreColour = 0, backColour = 0, borderColour = 0, fillColour = 0;
+    bool transparent = false, multiLine = false, wordWrap = false, border = false;
+    bool graphical = false;
+    FontSpec font;
+    Alignment alignment = Alignment::Left;
+    ShapeKind shape = ShapeKind::Rectangle;
+    int borderWidth = 0, borderStyle = 0, fillStyle = 0;
+    qint64 picture = 0; // the picture's cache key: equal keys show the same pixels
+
+    bool operator==(const ControlLook&) const = default;
+};
+
+ControlLook lookOf(const Control& control);
+
+// The area worth repainting for some damage: a few rectangles as they are; many as the one
+// rectangle around them, which paints each pixel once with a plain clip and costs less than a
+// clip of many pieces.
+QRegion repaintArea(const QRegion& damage);
+
+// Compares each control with how it looked when last asked, and damages the places where it
+// looked different: the union of its old and new painted bounds.
+class ControlDamage {
+  public:
+    QRegion take(const std::vector<std::unique_ptr<Control>>& controls);
+
+  private:
+    std::vector<ControlLook> looks_;
+};
+
+} // namespace forms

@@ -1,0 +1,159 @@
+#include "forms/form.h"
+#include "forms/units.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/harness.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace forms::testing;
+
+namespace {
+
+constexpr Colour red = rgb(255, 0, 0);
+constexpr Colour blue = rgb(0, 0, 255);
+
+const ControlSpec controls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .left = px(10),
+     .top = px(10),
+     .width = px(60),
+     .height = px(20),
+     .caption = "一"},
+    {.kind = ControlKind::CommandButton,
+     .name = "Command1",
+     .left = px(100),
+     .top = px(10),
+     .width = px(60),
+     .height = px(24),
+     .caption = "开始",
+     .tabIndex = 1},
+    {.kind = ControlKind::Shape,
+     .name = "Shape1",
+     .left = px(20),
+     .top = px(60),
+     .width = px(30),
+     .height = px(30),
+     .borderColour = red,
+     .borderWidth = 6},
+    {.kind = ControlKind::Line,
+     .name = "Line1",
+     .x1 = px(100),
+     .y1 = px(60),
+     .x2 = px(150),
+     .y2 = px(100),
+     .borderWidth = 3},
+    {.kind = ControlKind::OptionButton,
+     .name = "Option1",
+     .left = px(100),
+     .top = px(110),
+     .width = px(80),
+     .height = px(20),
+     .caption = "甲",
+     .tabIndex = 0},
+    {.kind = ControlKind::PictureBox,
+     .name = "Picture1",
+     .left = px(10),
+     .top = px(110),
+     .width = px(40),
+     .height = px(30),
+     .backColour = blue},
+};
+
+struct DamageTest : ::testing::Test {
+    FakeServices fakes;
+    Form form{fakes.services, {{.name = "Form1", .width = px(200), .height = px(150)}, controls}};
+    void SetUp() override { form.load(); }
+};
+
+} // namespace
+
+TEST_F(DamageTest, AHoverThatChangesNothingLeavesNoDamage) {
+    int moves = 0;
+    form.onMouseMove = [&](const MouseEvent&) { ++moves; };
+    form.control("Label1").onMouseMove = [&](const MouseEvent&) {
+        form.control("Label1").caption = "一"; // set again, unchanged
+    };
+    form.takeDamage();
+    for (float x : {5.f, 20.f, 120.f, 190.f})
+        form.pointerMove(0, 0, x, 15);
+    EXPECT_EQ(moves, 2); // the window's own handler ran where no control lies
+    EXPECT_TRUE(form.takeDamage().isEmpty());
+}
+
+TEST_F(DamageTest, ChangedControlsDamageTheirOldAndNewPlacesOnly) {
+    form.takeDamage();
+    form.control("Label1").caption = "二";
+    EXPECT_EQ(form.takeDamage(), QRegion(10, 10, 60, 20));
+    // A 6-pixel border reaches past the shape's bounds; the margin is that width and one more.
+    form.control("Shape1").left += 40;
+    EXPECT_EQ(form.takeDamage(), QRegion(13, 53, 44, 44) + QRegion(53, 53, 44, 44));
+    form.control("Command1").visible = false;
+    EXPECT_EQ(form.takeDamage(), QRegion(100, 10, 60, 24));
+    form.control("Command1").visible = false; // hidden again: nothing new
+    form.control("Shape1").left += 0.2f;      // still shows at the same pixel
+    EXPECT_TRUE(form.takeDamage().isEmpty());
+}
+
+// Whatever an event changes on the window lies in its damage, and the window image repainted
+// from damage alone equals the window rendered afresh.
+TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
+    struct Step {
+        const char* name;
+        std::function<void(Form&)> change;
+    };
+    const Step steps[] = {
+        {"focus mark",
+         [](Form& f) {
+             f.keyPress({Key::Tab, 0});
+         }},
+        {"caption", [](Form& f) { f.control("Label1").caption = "长一些的标题"; }},
+        {"font", [](Form& f) { f.control("Label1").font.points = 14; }},
+        {"move shape", [](Form& f) { f.control("Shape1").top -= 25; }},
+        {"shape fill", [](Form& f) { f.control("Shape1").fillStyle = 0; }},
+        {"line end", [](Form& f) { f.control("Line1").x2 = 60; }},
+        {"option", [](Form& f) { f.control("Option1").value = false; }},
+        {"disable", [](Form& f) { f.control("Command1").enabled = false; }},
+        {"picture",
+         [](Form& f) {
+             QImage picture(20, 20, QImage::Format_RGB32);
+             picture.fill(Qt::green);
+             f.control("Picture1").picture = picture;
+         }},
+        {"screen line", [](Form& f) { f.surface().line(0, 0, 199, 149, red); }},
+        {"xor circle",
+         [](Form& f) {
+             f.surface().drawMode = DrawModeXorPen;
+             f.surface().circle(100, 75, 40, blue);
+         }},
+        {"persistent box",
+         [](Form& f) {
+             f.surface().autoRedraw = true;
+             f.surface().box(150, 100, 190, 140, red, true);
+         }},
+        {"cls", [](Form& f) { f.surface().cls(); }},
+        {"shrink", [](Form& f) { f.resizeTo(px(120), px(90)); }},
+        {"grow", [](Form& f) { f.resizeTo(px(240), px(160)); }},
+    };
+    QImage shown;
+    repaintChanges(shown, form);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QImage before = form.render();
+        step.change(form);
+        const QImage after = form.render();
+        const QRegion changed = repaintChanges(shown, form);
+        EXPECT_EQ(shown, after);
+        if (before.size() != after.size()) continue;
+        bool anyChange = false;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) {
+                    anyChange = true;
+                    ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
+                }
+        EXPECT_TRUE(anyChange); // each step shows a change
+    }
+}
