@@ -1,5 +1,7 @@
 #include "phasediagram/pictures.h"
 
+#include "forms/hand_pointer.h"
+
 #include "forms/colour.h"
 #include "forms/font.h"
 
@@ -98,32 +100,6 @@ QImage transparentImage(int size) {
     return image;
 }
 
-// The outline of a hand with the forefinger stretched up to (12, 1) and the other fingers bent.
-QPainterPath pointingHand() {
-    QPainterPath hand;
-    hand.moveTo(10, 16);
-    hand.lineTo(10, 3);
-    hand.quadTo(12, 0, 14, 3);
-    hand.lineTo(14, 13);
-    hand.quadTo(16, 11, 18, 13);
-    hand.quadTo(20, 11, 22, 14);
-    hand.quadTo(24, 12, 26, 15);
-    hand.lineTo(26, 24);
-    hand.quadTo(25, 30, 20, 31);
-    hand.lineTo(13, 31);
-    hand.quadTo(9, 29, 7, 24);
-    hand.lineTo(4, 18);
-    hand.quadTo(5, 15, 8, 17);
-    hand.closeSubpath();
-    return hand;
-}
-
-void drawFingerCreases(QPainter& p) {
-    p.drawLine(18, 14, 18, 19);
-    p.drawLine(22, 15, 22, 19);
-    p.drawLine(14, 13, 14, 19);
-}
-
 } // namespace
 
 QImage backgroundPicture() {
@@ -144,9 +120,9 @@ QImage handCursorImage() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 255, 192));
-    p.drawPath(pointingHand());
+    p.drawPath(forms::pointingHandOutline());
     p.setPen(QPen(forms::toQColor(forms::colours::olive), 1));
-    drawFingerCreases(p);
+    forms::drawFingerCreases(p);
     // The cuff of the sleeve.
     p.fillRect(QRect(12, 28, 12, 3), borderNavy);
     return image;
@@ -161,8 +137,8 @@ QImage eraserCursorImage() {
     p.setBrush(Qt::white);
     p.translate(8, 8);
     p.scale(0.75, 0.75);
-    p.drawPath(pointingHand());
-    drawFingerCreases(p);
+    p.drawPath(forms::pointingHandOutline());
+    forms::drawFingerCreases(p);
     return image;
 }
 

@@ -1,6 +1,8 @@
 // Pictures stored with the window 相图, drawn once by code.
 #pragma once
 
+#include "forms/hand_pointer.h"
+
 #include <QImage>
 #include <QPoint>
 
@@ -12,7 +14,7 @@ QImage backgroundPicture();
 
 // 32 × 32 pointing hand, hot spot at the fingertip.
 QImage handCursorImage();
-inline constexpr QPoint handHotSpot{12, 1};
+using forms::handHotSpot;
 
 // 32 × 32 black-and-white hand holding a dashed eraser box, hot spot in the box.
 QImage eraserCursorImage();

@@ -1,6 +1,6 @@
 #include "demos/circuit/drag_form.h"
 
-#include "demos/circuit/hand_picture.h"
+#include "forms/hand_pointer.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ DragForm::DragForm(forms::Services& services, const forms::WindowDescription& de
                    const std::string& handPictureBox)
     : Form(services, description), state_(std::move(state)), hotAreas_(std::move(hotAreas)) {
     forms::Control& handBox = control(handPictureBox);
-    handBox.picture = handPicture();
-    hand_ = {handBox.picture, handHotSpot};
+    handBox.picture = forms::handPointerImage();
+    hand_ = {handBox.picture, forms::handHotSpot};
     for (const auto& owned : controls()) {
         forms::Control& label = *owned;
         if (label.name != "Label1") continue;

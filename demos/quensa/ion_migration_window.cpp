@@ -1,7 +1,7 @@
 #include "demos/quensa/ion_migration_window.h"
 
-#include "demos/quensa/pictures.h"
 #include "demos/quensa/window_description.h"
+#include "forms/hand_pointer.h"
 #include "forms/units.h"
 
 #include <array>
@@ -41,7 +41,7 @@ float pixelsOf(int twips) {
 
 IonMigrationWindow::IonMigrationWindow(forms::Services& services)
     : Form(services, windowDescription()) {
-    control("Picture1").picture = handCursorPicture();
+    control("Picture1").picture = forms::handPointerImage();
     for (const auto& c : controls()) {
         if (c->name == "Label1") {
             const int index = c->index;
@@ -69,7 +69,7 @@ void IonMigrationWindow::ShowHandCursor(int index) {
     if (index != hotArea) return;
     forms::Control& hot = control("Label1", hotArea);
     hot.pointer = forms::Pointer::Custom;
-    hot.customPointer = {control("Picture1").picture, handHotSpot};
+    hot.customPointer = {control("Picture1").picture, forms::handHotSpot};
 }
 
 void IonMigrationWindow::RestorePointer() {

@@ -1,13 +1,10 @@
-#include "demos/circuit/hand_picture.h"
+#include "forms/hand_pointer.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
-namespace circuit {
+namespace forms {
 
-QImage handPicture() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+QPainterPath pointingHandOutline() {
     QPainterPath hand;
     hand.moveTo(10, 16);
     hand.lineTo(10, 3);
@@ -23,17 +20,28 @@ QImage handPicture() {
     hand.lineTo(4, 18);
     hand.quadTo(5, 15, 8, 17);
     hand.closeSubpath();
+    return hand;
+}
 
+void drawFingerCreases(QPainter& p) {
+    struct Crease {
+        int x, top;
+    };
+    static constexpr Crease creases[] = {{14, 13}, {18, 14}, {22, 15}};
+    for (const Crease& crease : creases)
+        p.drawLine(crease.x, crease.top, crease.x, 19);
+}
+
+QImage handPointerImage() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawPath(hand);
-    // Creases between the bent fingers.
-    p.drawLine(14, 13, 14, 19);
-    p.drawLine(18, 14, 18, 19);
-    p.drawLine(22, 15, 22, 19);
+    p.drawPath(pointingHandOutline());
+    drawFingerCreases(p);
     return image;
 }
 
-} // namespace circuit
+} // namespace forms
