@@ -1,5 +1,6 @@
 #include "forms/font.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -20,6 +21,12 @@ constexpr std::array<std::pair<const char*, const char*>, 9> substitutes = {{
     {"宋体", "AR PL UMing CN"},
     {"黑体", "AR PL UMing CN"},
 }};
+
+bool isChineseFace(const std::string& family) {
+    return family == "楷体_GB2312" || family == "长城行楷体" || family == "宋体" ||
+           family == "黑体";
+}
+
 } // namespace
 
 std::string substituteFamily(const std::string& family) {
@@ -38,6 +45,12 @@ QFont toQFont(const FontSpec& spec) {
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     return font;
+}
+
+double linePitch(const FontSpec& spec) {
+    const QFont font = toQFont(spec);
+    if (isChineseFace(spec.name)) return font.pixelSize();
+    return QFontMetricsF(font).lineSpacing();
 }
 
 } // namespace forms

@@ -22,4 +22,9 @@ std::string substituteFamily(const std::string& family);
 // The Qt font of a description font, sized in pixels at 96 dpi so windows look alike everywhere.
 QFont toQFont(const FontSpec& spec);
 
+// The distance between the lines of a wrapped caption. The Chinese faces of the descriptions set
+// their lines one em apart; their packaged substitutes carry taller line boxes, which would push
+// the last lines of a tall narrow caption out of its label, so those keep the em.
+double linePitch(const FontSpec& spec);
+
 } // namespace forms

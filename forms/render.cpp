@@ -61,13 +61,14 @@ void paintLabel(QPainter& p, const Control& c) {
     }
     // Wrapped lines that do not fit show cut off at the label's bottom edge.
     const QFontMetricsF metrics(font);
-    QRectF line(r.left(), r.top(), r.width(), metrics.lineSpacing());
+    const double pitch = linePitch(c.font);
+    QRectF line(r.left(), r.top(), r.width(), pitch);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     for (const QString& text : wrapCaption(caption, metrics, r.width())) {
         if (line.top() >= r.bottom() + 1) break;
         p.drawText(line, (textFlags(c) & ~Qt::TextWordWrap) | Qt::AlignTop, text);
-        line.translate(0, metrics.lineSpacing());
+        line.translate(0, pitch);
     }
     p.restore();
 }

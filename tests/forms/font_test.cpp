@@ -2,6 +2,7 @@
 #include "forms/font.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -35,4 +36,14 @@ TEST(FontTable, PointSizesBecomePixelsAt96Dpi) {
     EXPECT_TRUE(styled.bold());
     EXPECT_TRUE(styled.italic());
     EXPECT_TRUE(styled.underline());
+}
+
+// A tall narrow caption of 15 Chinese characters at 15 points (20 pixels) fits nearly whole in a
+// 297-pixel label only with the em as its line pitch: the substitute's own line box is taller.
+TEST(FontTable, ChineseFacesKeepTheirEmAsLinePitch) {
+    for (const char* family : {"楷体_GB2312", "长城行楷体", "宋体"})
+        EXPECT_EQ(linePitch({.name = family, .points = 15}), 20) << family;
+    const FontSpec latin{.name = "Times New Roman", .points = 15};
+    EXPECT_EQ(linePitch(latin), QFontMetricsF(toQFont(latin)).lineSpacing());
+    EXPECT_GT(QFontMetricsF(toQFont({.name = "长城行楷体", .points = 15})).lineSpacing(), 20);
 }
