@@ -16,6 +16,12 @@ bool isWide(QChar c) {
     return c.unicode() >= 0x2E80;
 }
 
+// Closing punctuation never starts a line: it stays with the character before it.
+bool closesPhrase(QChar c) {
+    static const QString signs = QStringLiteral("。，、；：？！）」』”’》");
+    return signs.contains(c);
+}
+
 // A piece of a paragraph that stays on one line: a word, or a Chinese character, with the blanks
 // typed after it.
 struct Piece {
@@ -29,6 +35,12 @@ std::vector<Piece> piecesOf(const QString& paragraph, QString& leadingBlanks) {
     while (i < paragraph.size() && isBlank(paragraph[i]))
         leadingBlanks += paragraph[i++];
     while (i < paragraph.size()) {
+        if (closesPhrase(paragraph[i]) && !pieces.empty() && pieces.back().blanks.isEmpty()) {
+            pieces.back().word += paragraph[i++];
+            while (i < paragraph.size() && isBlank(paragraph[i]))
+                pieces.back().blanks += paragraph[i++];
+            continue;
+        }
         Piece piece;
         do {
             piece.word += paragraph[i++];

@@ -12,7 +12,8 @@ namespace forms {
 // fit with them. Blanks at a break, and at the end of a wrapped caption, are dropped, so a
 // wrapped line starts with its first word; blanks that open the caption stay, and when the first
 // word does not fit after them they fill the first line on their own. A word wider than a whole
-// line is broken between characters. Line breaks in the caption start new lines.
+// line is broken between characters. Closing punctuation stays with the character before it. Line
+// breaks in the caption start new lines.
 QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width);
 
 } // namespace forms

@@ -44,7 +44,9 @@ ControlLook lookOf(const Control& c) {
                      .borderWidth = c.borderWidth,
                      .borderStyle = c.borderStyle,
                      .fillStyle = c.fillStyle,
-                     .picture = c.picture.cacheKey()};
+                     .picture = c.picture.cacheKey(),
+                     .verticalScrollBar = c.verticalScrollBar,
+                     .firstLine = c.firstLine};
     if (c.kind == ControlKind::Line) {
         look.end1 = QPoint(pixelOf(c.x1), pixelOf(c.y1));
         look.end2 = QPoint(pixelOf(c.x2), pixelOf(c.y2));

@@ -29,6 +29,8 @@ struct ControlLook {
     ShapeKind shape = ShapeKind::Rectangle;
     int borderWidth = 0, borderStyle = 0, fillStyle = 0;
     qint64 picture = 0; // the picture's cache key: equal keys show the same pixels
+    bool verticalScrollBar = false;
+    int firstLine = 0; // the wrapped line a scrolling text box shows at its top
 
     bool operator==(const ControlLook&) const = default;
 };

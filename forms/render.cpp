@@ -224,7 +224,7 @@ void paintAnimatedPicture(QPainter& p, const Control& c) {
     const QImage frame = c.animation ? c.animation->currentFrame() : QImage();
     if (frame.isNull()) return;
     p.save();
-    p.setClipRect(boundsOf(c));
+    p.setClipRect(boundsOf(c), Qt::IntersectClip);
     p.drawImage(boundsOf(c).topLeft(), frame);
     p.restore();
 }

@@ -121,7 +121,7 @@ void paintScrollingText(QPainter& p, const Control& box) {
     const ScrollingTextLayout layout = layoutScrollingText(box);
     const int first = std::clamp(box.firstLine, 0, layout.lastFirstLine());
     p.save();
-    p.setClipRect(layout.text);
+    p.setClipRect(layout.text, Qt::IntersectClip);
     p.setFont(toQFont(box.font));
     p.setPen(toQColor(box.foreColour));
     const int ascent = QFontMetrics(p.font()).ascent();

@@ -276,12 +276,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     form_.setNow(clock_.elapsed());
     const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
     const std::optional<KeyStroke> stroke = strokeOf(*event);
-    if (form_.shortcut(keys.toStdString()) || (stroke && form_.keyPress(*stroke)))
-        sync();
-    else
-        QWidget::keyPressEvent(event);
-    // The focus mark shows from the first key on.
-    update();
+    const bool taken = form_.shortcut(keys.toStdString()) || (stroke && form_.keyPress(*stroke));
+    // A key stroke shows the focus mark from then on, whether the form took it or not; its
+    // damage repaints the mark.
+    if (taken || stroke) sync();
+    if (!taken) QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::focusNextPrevChild(bool) {

@@ -57,4 +57,7 @@ TEST(CaptionWrap, ChineseCharactersWrapOnePerLineInANarrowLabel) {
     // A Chinese sentence without blanks fills each line and breaks between characters.
     EXPECT_EQ(wrapCaption(QStringLiteral("请在方框外点击"), metrics, 3 * character + 1),
               (QStringList{"请在方", "框外点", "击"}));
+    // Closing punctuation never starts a line: it goes down with the character before it.
+    EXPECT_EQ(wrapCaption(QStringLiteral("请在方框。外点"), metrics, 4 * character + 1),
+              (QStringList{"请在方", "框。外点"}));
 }

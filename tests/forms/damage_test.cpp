@@ -60,6 +60,15 @@ const ControlSpec controls[] = {
      .width = px(40),
      .height = px(30),
      .backColour = blue},
+    {.kind = ControlKind::TextBox,
+     .name = "Text1",
+     .left = px(160),
+     .top = px(40),
+     .width = px(38),
+     .height = px(60),
+     .caption = "一\n二\n三\n四\n五\n六\n七",
+     .multiLine = true,
+     .verticalScrollBar = true},
 };
 
 struct DamageTest : ::testing::Test {
@@ -114,6 +123,7 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
         {"move shape", [](Form& f) { f.control("Shape1").top -= 25; }},
         {"shape fill", [](Form& f) { f.control("Shape1").fillStyle = 0; }},
         {"line end", [](Form& f) { f.control("Line1").x2 = 60; }},
+        {"scroll", [](Form& f) { f.control("Text1").firstLine = 1; }},
         {"option", [](Form& f) { f.control("Option1").value = false; }},
         {"disable", [](Form& f) { f.control("Command1").enabled = false; }},
         {"picture",
