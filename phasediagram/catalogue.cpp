@@ -162,7 +162,7 @@ void PhaseDiagramWindow::ShowWaterDiagram() {
     RestoreBackground();
     surface().drawWidth = 1;
     DrawFrameEdges();
-    engine_.shown.modeCode = "0";
+    engine_.shown.modeCode = waterCode;
     control("题", 0).caption = "单组分  水的平衡相图";
     surface().fillColour = white;
     engine_.DrawDiagramRows();

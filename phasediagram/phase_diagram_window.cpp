@@ -189,11 +189,8 @@ void PhaseDiagramWindow::WipeBoard() {
         timer("Timer1", index).setEnabled(false);
     control("题", 1).caption.clear();
     // Two-component diagrams lose their code; the water code and the whiteboard tools keep theirs.
-    static const std::string twoComponentCodes[] = {"1", "2", "3", "4",  "5",  "6",
-                                                    "7", "8", "9", "10", "11", "12"};
     std::string& modeCode = engine_.shown.modeCode;
-    if (std::ranges::find(twoComponentCodes, modeCode) != std::end(twoComponentCodes))
-        modeCode.clear();
+    if (modeCode != waterCode && engine_.diagrams.contains(modeCode)) modeCode.clear();
 }
 
 void PhaseDiagramWindow::HoverViewButton() {

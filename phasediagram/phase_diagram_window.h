@@ -4,6 +4,7 @@
 
 #include "forms/form.h"
 #include "forms/numeric.h"
+#include "phasediagram/diagrams/built_in.h"
 #include "phasediagram/engine/diagram_engine.h"
 #include "phasediagram/program_windows.h"
 #include "phasediagram/whiteboard/whiteboard.h"

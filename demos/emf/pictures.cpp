@@ -6,10 +6,12 @@ namespace emf {
 
 namespace {
 
+// The result formulas' style, set smaller to fit the window's formula boxes.
 roundtrip::FormulaStyle style() {
-    return {.text = {.name = "Times New Roman", .points = 10.5},
-            .index = {.name = "Times New Roman", .points = 7.5},
-            .colour = QColor(0, 0, 128)};
+    roundtrip::FormulaStyle smaller = roundtrip::resultFormulaStyle();
+    smaller.text.points = 10.5;
+    smaller.index.points = 7.5;
+    return smaller;
 }
 
 } // namespace

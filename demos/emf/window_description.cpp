@@ -16,7 +16,7 @@ using forms::ShapeKind;
 
 constexpr Colour white = forms::colours::white;
 constexpr Colour leverRed = 0x000000C0;
-constexpr Colour red = 0x000000FF;
+constexpr Colour red = forms::colours::red;
 constexpr Colour navy = forms::colours::navy;
 
 ControlSpec formula(int index, float left, float top, float width, float height, bool visible) {

@@ -29,12 +29,9 @@ constexpr std::array<QPoint, 5> needleTips = {
     {{226, 106}, {224, 96}, {219, 89}, {206, 88}, {196, 89}}};
 constexpr QPoint switchOpen{312, 80}, switchClosed{318, 96};
 
+// A control's place in whole twips, as the migration steps count it.
 int twipsOf(float pixels) {
-    return static_cast<int>(std::lround(pixels * forms::twipsPerPixel));
-}
-
-float pixelsOf(int twips) {
-    return forms::twipsToPixels(twips);
+    return static_cast<int>(forms::px(pixels));
 }
 
 } // namespace
@@ -42,6 +39,7 @@ float pixelsOf(int twips) {
 IonMigrationWindow::IonMigrationWindow(forms::Services& services)
     : Form(services, windowDescription()) {
     control("Picture1").picture = forms::handPointerImage();
+    control("Label1", hotArea).customPointer = {control("Picture1").picture, forms::handHotSpot};
     for (const auto& c : controls()) {
         if (c->name == "Label1") {
             const int index = c->index;
@@ -67,9 +65,7 @@ void IonMigrationWindow::StartMigration(int index) {
 
 void IonMigrationWindow::ShowHandCursor(int index) {
     if (index != hotArea) return;
-    forms::Control& hot = control("Label1", hotArea);
-    hot.pointer = forms::Pointer::Custom;
-    hot.customPointer = {control("Picture1").picture, forms::handHotSpot};
+    control("Label1", hotArea).pointer = forms::Pointer::Custom;
 }
 
 void IonMigrationWindow::RestorePointer() {
@@ -84,7 +80,7 @@ void IonMigrationWindow::ResetScene() {
         for (const char* name : {"Shape2", "Label2", "Shape3", "Label3"}) {
             forms::Control& ion = control(name, i);
             ion.visible = true;
-            ion.left = pixelsOf(ionStartTwips(i));
+            ion.left = forms::twipsToPixels(ionStartTwips(i));
         }
     control("Label1", promptIndex).visible = true;
     forms::Control& needle = control("Line1", 12);
@@ -100,7 +96,7 @@ void IonMigrationWindow::moveIon(const char* shape, const char* sign, int i, int
     // Positions stay whole twips, so the arithmetic is exact however long the run.
     for (const char* name : {shape, sign}) {
         forms::Control& c = control(name, i);
-        c.left = pixelsOf(twipsOf(c.left) + twips);
+        c.left = forms::twipsToPixels(twipsOf(c.left) + twips);
     }
 }
 

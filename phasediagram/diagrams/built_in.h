@@ -8,6 +8,9 @@
 
 namespace phasediagram {
 
+// The code of the single-component water diagram; the others are two-component diagrams.
+inline constexpr const char* waterCode = "0";
+
 const DiagramTables& waterDiagram();             // "0"
 const DiagramTables& idealDiagram();             // "1"
 const DiagramTables& positiveDeviationDiagram(); // "2"

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,12 @@ class FakeMediaPlayer : public MediaPlayer {
     std::string fileName_;
 };
 
-// Records every call made to one animated-picture control. A load succeeds unless its path is
-// listed as unreadable; the test raises the end-of-animation event itself.
+// Records every call made to one animated-picture control. Every load succeeds; the test raises
+// the end-of-animation event itself.
 class FakeAnimatedPicture : public AnimatedPicture {
   public:
     int loadGifFile(const std::string& path) override {
         calls.push_back("LoadGifFile=" + path);
-        if (unreadable.count(path)) return 0;
         fileName = path;
         running = true;
         return loaded;
@@ -63,7 +61,6 @@ class FakeAnimatedPicture : public AnimatedPicture {
     }
 
     std::vector<std::string> calls;
-    std::set<std::string> unreadable;
     std::string fileName; // the file last loaded
     QImage frame;         // what the control shows
     bool running = false;
