@@ -26,8 +26,7 @@ class DamageHost {
         const QRegion changed = forms::repaintArea(form.takeDamage());
         if (changed.isEmpty()) return;
         QPainter painter(&backing_);
-        painter.setClipRegion(changed);
-        form.paint(painter, changed.boundingRect());
+        form.paint(painter, forms::repaintArea(changed));
     }
 
   private:

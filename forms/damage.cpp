@@ -4,6 +4,7 @@
 #include "forms/units.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -25,6 +26,7 @@ ControlLook lookOf(const Control& c) {
     const bool shown = c.visible || (c.player && c.player->showsPicture());
     if (!shown) return {};
     ControlLook look{.shown = true,
+                     .kind = c.kind,
                      .bounds = paintedBounds(c),
                      .caption = c.caption,
                      .enabled = c.enabled,
@@ -54,9 +56,131 @@ ControlLook lookOf(const Control& c) {
     return look;
 }
 
+namespace {
+
+// How far from an edge a control's pixels may depend on where that edge lies, for the kinds
+// whose pixels away from their edges stay put when an edge moves: a rectangle's inside is one
+// colour or a pattern anchored to the window, a straight line along an axis is a rectangle, and
+// a picture box shows its picture from its top left corner. None when the kind has no such rule.
+std::optional<int> edgeReach(const ControlLook& look) {
+    const int border = std::max(look.borderWidth, 1);
+    const bool solidBorder = look.borderStyle <= 1 || look.borderStyle == 6 || border > 1;
+    switch (look.kind) {
+    case ControlKind::Shape:
+        if (look.shape != ShapeKind::Rectangle || !solidBorder) return {};
+        return 2 * (border + 1);
+    case ControlKind::Line:
+        if ((look.end1.x() != look.end2.x() && look.end1.y() != look.end2.y()) || !solidBorder)
+            return {};
+        return 2 * (border + 1);
+    case ControlKind::PictureBox:
+        return 3; // the sunken edge
+    default:
+        return {};
+    }
+}
+
+// The bands around the edges that moved between two bounds, each from the edge's old place to
+// its new one and widened by the reach, within both bounds.
+QRegion movedEdges(const QRect& before, const QRect& now, int reach) {
+    const QRect around = before.united(now);
+    QRegion bands;
+    const auto across = [&](int from, int to) {
+        bands += QRect(QPoint(std::min(from, to) - reach, around.top()),
+                       QPoint(std::max(from, to) + reach, around.bottom()));
+    };
+    const auto along = [&](int from, int to) {
+        bands += QRect(QPoint(around.left(), std::min(from, to) - reach),
+                       QPoint(around.right(), std::max(from, to) + reach));
+    };
+    if (before.left() != now.left()) across(before.left(), now.left());
+    if (before.right() != now.right()) across(before.right(), now.right());
+    if (before.top() != now.top()) along(before.top(), now.top());
+    if (before.bottom() != now.bottom()) along(before.bottom(), now.bottom());
+    return bands.intersected(QRegion(before) + QRegion(now));
+}
+
+int areaOf(const QRect& r) {
+    return r.width() * r.height();
+}
+
+// The pixels that painting the rectangle around both would add to painting each alone.
+int wasteOfJoining(const QRect& a, const QRect& b) {
+    return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersected(b));
+}
+
+// Joins the cheapest pair of pieces if the join adds few pixels or too many pieces are left.
+bool joinCheapestPair(std::vector<QRect>& pieces, int smallWaste, std::size_t mostPieces) {
+    if (pieces.size() < 2) return false;
+    std::size_t first = 0, second = 1;
+    int least = wasteOfJoining(pieces[0], pieces[1]);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            if (const int waste = wasteOfJoining(pieces[i], pieces[j]); waste < least) {
+                least = waste;
+                first = i;
+                second = j;
+            }
+    if (least > smallWaste && pieces.size() <= mostPieces) return false;
+    pieces[first] = pieces[first].united(pieces[second]);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(second));
+    return true;
+}
+
+} // namespace
+
+std::vector<QRect> repaintPieces(const QRegion& damage) {
+    // A region cuts overlapping rectangles into many bands. Each band joins the nearby piece it
+    // adds fewest pixels to, or starts a piece of its own; then pieces are joined pairwise while
+    // a join is cheap or too many are left. Damage scattered over many places is repainted as
+    // the one rectangle around it, as sorting it out would cost more than painting it.
+    constexpr int smallWaste = 2048;
+    constexpr std::size_t mostPieces = 8;
+    constexpr std::size_t mostScattered = 64;
+    std::vector<QRect> pieces;
+    for (const QRect& band : damage) {
+        QRect* best = nullptr;
+        int least = smallWaste;
+        for (QRect& piece : pieces)
+            if (const int waste = wasteOfJoining(piece, band); waste <= least) {
+                least = waste;
+                best = &piece;
+            }
+        if (best)
+            *best = best->united(band);
+        else if (pieces.size() < mostScattered)
+            pieces.push_back(band);
+        else
+            return {damage.boundingRect()};
+    }
+    while (joinCheapestPair(pieces, smallWaste, mostPieces)) {
+    }
+    return pieces;
+}
+
 QRegion repaintArea(const QRegion& damage) {
-    constexpr int mostPieces = 4;
-    return damage.rectCount() > mostPieces ? QRegion(damage.boundingRect()) : damage;
+    QRegion area;
+    for (const QRect& piece : repaintPieces(damage))
+        area += piece;
+    return area;
+}
+
+QRegion changedArea(const ControlLook& before, const ControlLook& now) {
+    QRegion whole;
+    if (before.shown) whole += before.bounds;
+    if (now.shown) whole += now.bounds;
+    if (!before.shown || !now.shown) return whole;
+    // Only the edges moved: the pixels they did not reach are the same.
+    ControlLook moved = before;
+    moved.bounds = now.bounds;
+    moved.end1 = now.end1;
+    moved.end2 = now.end2;
+    const std::optional<int> reach = edgeReach(now);
+    if (moved != now || !reach || !edgeReach(before)) return whole;
+    // A picture keeps its pixels only while its top left corner stays.
+    if (now.kind == ControlKind::PictureBox && before.bounds.topLeft() != now.bounds.topLeft())
+        return whole;
+    return movedEdges(before.bounds, now.bounds, *reach);
 }
 
 QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& controls) {
@@ -65,8 +189,7 @@ QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& control
     for (std::size_t i = 0; i < controls.size(); ++i) {
         ControlLook now = lookOf(*controls[i]);
         if (now == looks_[i]) continue;
-        if (looks_[i].shown) damage += looks_[i].bounds;
-        if (now.shown) damage += now.bounds;
+        damage += changedArea(looks_[i], now);
         looks_[i] = std::move(now);
     }
     return damage;

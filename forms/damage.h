@@ -17,6 +17,7 @@ QRect paintedBounds(const Control& control);
 // Everything about a control that shows on the window, as pixels show it.
 struct ControlLook {
     bool shown = false;
+    ControlKind kind = ControlKind::Label;
     QRect bounds;
     QPoint end1, end2; // lines
     std::string caption;
@@ -37,9 +38,14 @@ struct ControlLook {
 
 ControlLook lookOf(const Control& control);
 
-// The area worth repainting for some damage: a few rectangles as they are; many as the one
-// rectangle around them, which paints each pixel once with a plain clip and costs less than a
-// clip of many pieces.
+// The window pixels that may differ between two looks of one control.
+QRegion changedArea(const ControlLook& before, const ControlLook& now);
+
+// The rectangles worth repainting for some damage: a few, each around pieces of the damage that
+// lie close together, so neither far-apart changes nor many slivers cost much. They may overlap:
+// a pixel painted twice shows the same.
+std::vector<QRect> repaintPieces(const QRegion& damage);
+// The same as one region, for the window system.
 QRegion repaintArea(const QRegion& damage);
 
 // Compares each control with how it looked when last asked, and damages the places where it

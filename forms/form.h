@@ -98,9 +98,10 @@ class Form {
     // The window as it shows: persistent image, lightweight controls, screen layer, windowed
     // controls (each group back to front).
     QImage render() const;
-    // Paints the window as it shows within one area (window pixels), within any clip the
-    // painter has: a region of changes is painted in one pass over its bounding rectangle.
-    void paint(QPainter& painter, const QRect& area) const;
+    // Paints the window as it shows within an area (window pixels), within any clip the
+    // painter has. The area is painted piece by piece, each a plain rectangle, which the
+    // painter fills and copies fastest.
+    void paint(QPainter& painter, const QRegion& area) const;
     // The window pixels that changed since the last call: what was drawn on the surface and the
     // places of controls that look different. Nothing when nothing changed.
     QRegion takeDamage();
@@ -117,6 +118,7 @@ class Form {
     }
 
   private:
+    void paintPiece(QPainter& painter, const QRect& area) const;
     static bool shows(const Control& c);
     Control* hit(float x, float y) const;
     void scheduleTimers();

@@ -266,11 +266,16 @@ void paintControl(QPainter& p, const Control& c, bool focused) {
 QImage Form::render() const {
     QImage image(surface_.width(), surface_.height(), QImage::Format_RGB32);
     QPainter p(&image);
-    paint(p, image.rect());
+    paint(p, QRegion(image.rect()));
     return image;
 }
 
-void Form::paint(QPainter& p, const QRect& area) const {
+void Form::paint(QPainter& p, const QRegion& area) const {
+    for (const QRect& piece : repaintPieces(area))
+        paintPiece(p, piece);
+}
+
+void Form::paintPiece(QPainter& p, const QRect& area) const {
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
     surface_.paintPersistent(p, area);

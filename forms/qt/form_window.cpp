@@ -227,7 +227,7 @@ void FormWindow::updatePointer() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     // The painter is clipped to the region; each control in it is painted once.
     QPainter painter(this);
-    form_.paint(painter, event->region().boundingRect());
+    form_.paint(painter, event->region());
     // A clip's picture shows in its player's place, in front of everything the form drew.
     for (const auto& [control, player] : players_)
         player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),

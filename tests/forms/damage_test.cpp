@@ -106,6 +106,23 @@ TEST_F(DamageTest, ChangedControlsDamageTheirOldAndNewPlacesOnly) {
     EXPECT_TRUE(form.takeDamage().isEmpty());
 }
 
+// A rectangle, a level line and a picture box that only change where an edge lies damage the
+// band around that edge alone, from its old place to its new one.
+TEST_F(DamageTest, AnEdgeThatMovesDamagesOnlyTheBandAroundIt) {
+    form.takeDamage();
+    // The 6-pixel border reaches 7 pixels past the bounds; the band reaches twice that inside.
+    form.control("Shape1").width += 10;
+    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(56 - 14, 53), QPoint(66, 96))));
+    // A 3-pixel level line's band reaches 8 pixels past its end.
+    Control& line = form.control("Line1");
+    line.y2 = line.y1;
+    form.takeDamage();
+    line.x2 += 5;
+    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(150 + 4 - 8, 56), QPoint(155 + 4, 64))));
+    form.control("Picture1").height -= 10;
+    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(10, 129 - 3), QPoint(49, 139))));
+}
+
 // Whatever an event changes on the window lies in its damage, and the window image repainted
 // from damage alone equals the window rendered afresh.
 TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
@@ -122,7 +139,18 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
         {"font", [](Form& f) { f.control("Label1").font.points = 14; }},
         {"move shape", [](Form& f) { f.control("Shape1").top -= 25; }},
         {"shape fill", [](Form& f) { f.control("Shape1").fillStyle = 0; }},
+        {"wider shape", [](Form& f) { f.control("Shape1").width += 1; }},
+        {"hatched shape", [](Form& f) { f.control("Shape1").fillStyle = 7; }},
+        {"hatched shape moves", [](Form& f) { f.control("Shape1").left += 3; }},
+        {"hatched shape narrows", [](Form& f) { f.control("Shape1").width -= 13; }},
         {"line end", [](Form& f) { f.control("Line1").x2 = 60; }},
+        {"level line", [](Form& f) { f.control("Line1").y2 = f.control("Line1").y1; }},
+        {"level line longer", [](Form& f) { f.control("Line1").x2 -= 9; }},
+        {"level line lower",
+         [](Form& f) {
+             f.control("Line1").y1 += 2;
+             f.control("Line1").y2 += 2;
+         }},
         {"scroll", [](Form& f) { f.control("Text1").firstLine = 1; }},
         {"option", [](Form& f) { f.control("Option1").value = false; }},
         {"disable", [](Form& f) { f.control("Command1").enabled = false; }},
@@ -132,6 +160,9 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
              picture.fill(Qt::green);
              f.control("Picture1").picture = picture;
          }},
+        {"picture box narrows", [](Form& f) { f.control("Picture1").width -= 25; }},
+        {"picture box grows", [](Form& f) { f.control("Picture1").height += 7; }},
+        {"picture box moves", [](Form& f) { f.control("Picture1").top -= 1; }},
         {"screen line", [](Form& f) { f.surface().line(0, 0, 199, 149, red); }},
         {"xor circle",
          [](Form& f) {
@@ -166,4 +197,30 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
                 }
         EXPECT_TRUE(anyChange); // each step shows a change
     }
+}
+
+// The pieces repainted for some damage cover it, stay few, and do not join far-apart changes
+// into one large rectangle; damage scattered over very many places is repainted as one.
+TEST(RepaintPieces, CoverTheDamageInFewPiecesWithoutJoiningFarPlaces) {
+    const auto areaOf = [](const std::vector<QRect>& pieces) {
+        int area = 0;
+        for (const QRect& r : pieces)
+            area += r.width() * r.height();
+        return area;
+    };
+    // A block crossed by a long thin band, and two small places far from both.
+    const QRegion damage = QRegion(75, 11, 137, 146) + QRegion(75, 78, 451, 10) +
+                           QRegion(480, 190, 5, 189) + QRegion(568, 190, 14, 189);
+    const std::vector<QRect> pieces = repaintPieces(damage);
+    QRegion covered;
+    for (const QRect& r : pieces)
+        covered += r;
+    EXPECT_TRUE((damage - covered).isEmpty());
+    EXPECT_LE(pieces.size(), 8u);
+    EXPECT_LT(areaOf(pieces), 2 * (137 * 146 + 451 * 10 + 5 * 189 + 14 * 189));
+
+    QRegion scattered;
+    for (int i = 0; i < 100; ++i)
+        scattered += QRect(i * 50, i * 50, 1, 1);
+    EXPECT_EQ(repaintPieces(scattered), std::vector<QRect>{scattered.boundingRect()});
 }

@@ -57,8 +57,7 @@ inline QRegion repaintChanges(QImage& shown, Form& form) {
     }
     if (changed.isEmpty()) return changed;
     QPainter painter(&shown);
-    painter.setClipRegion(repaintArea(changed));
-    form.paint(painter, changed.boundingRect());
+    form.paint(painter, repaintArea(changed));
     return changed;
 }
 
