@@ -13,11 +13,11 @@ packages=(
     # time (videotestsrc, avimux, mpeg2enc, mpegpsmux, the libav encoders, textoverlay from -x).
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
-    # A small General MIDI soundfont for the title music.
-    timgm6mb-soundfont
-    # giflib and libsndfile, with which the generators in tools/ write the GIF animations and
-    # the self-test's WAV chime.
-    libgif-dev libsndfile1-dev
+    # The sounds play without the media framework: WildMidi with the freepats instruments
+    # synthesises MIDI, libsndfile reads WAV (and writes the self-test's chime in tools/).
+    libwildmidi-dev libwildmidi-config freepats libsndfile1-dev
+    # giflib, with which the generators in tools/ write the GIF animations.
+    libgif-dev
     # The faces that stand in for the stored font names (forms/font.cpp).
     fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
     # Tests and benchmarks.

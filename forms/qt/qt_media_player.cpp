@@ -1,51 +1,17 @@
 #include "forms/qt/qt_media_player.h"
 
-#include "forms/program_folder.h"
-
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace forms::qt {
 
-namespace {
-
-// GStreamer's synthesiser loads the first soundfont it finds under the system data folders. A
-// program that brings a soundfont folder of its own beside it (a small General MIDI set, so the
-// synthesiser does not hold a large one in memory) puts that folder first.
-void preferProgramSoundfont() {
-    const QString own = QString::fromStdString(programFolder()) + QStringLiteral("/soundfont");
-    if (!QFileInfo(own + QStringLiteral("/sounds/sf2")).isDir()) return;
-    QByteArray folders = qgetenv("XDG_DATA_DIRS");
-    if (folders.isEmpty()) folders = "/usr/local/share:/usr/share"; // the standard default
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(own) + ':' + folders);
-}
-
-// MIDI needs GStreamer's synthesiser: Qt's other media backend cannot play it. The backend is
-// chosen when the first media object is made, so this runs before the audio output exists.
-std::unique_ptr<QAudioOutput> makeAudioOutput() {
-    static const bool prepared = [] {
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "gstreamer");
-        preferProgramSoundfont();
-        return true;
-    }();
-    (void)prepared;
-    return std::make_unique<QAudioOutput>();
-}
-
-} // namespace
-
-QtMediaPlayer::QtMediaPlayer() : audio_(makeAudioOutput()) {
-    connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        frame_ = frame;
-        emit frameChanged();
-    });
-}
+QtMediaPlayer::QtMediaPlayer() = default;
 
 QtMediaPlayer::~QtMediaPlayer() {
     closeClip();
@@ -54,16 +20,48 @@ QtMediaPlayer::~QtMediaPlayer() {
 
 void QtMediaPlayer::setFileName(const std::string& path) {
     fileName_ = path;
+    ++soundRequest_; // a sound still being opened will not play
+    sound_.reset();
     closeClip();
     const QString file = QString::fromStdString(path);
     // The empty text only stops; a missing file is not handed to the media framework at all.
-    if (!file.isEmpty() && QFileInfo(file).isFile()) openClip(file);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    if (isSoundFile(file))
+        openSound(file);
+    else
+        openClip(file);
+}
+
+// Opening a tune loads its instruments, which takes longer than showing a window: it happens
+// on a worker thread, and the sound starts once it is ready.
+void QtMediaPlayer::openSound(const QString& file) {
+    using Opening = QFutureWatcher<std::unique_ptr<SoundDecoder>>;
+    soundPaused_ = false;
+    auto* opening = new Opening(this);
+    connect(opening, &Opening::finished, this, [this, opening, request = soundRequest_] {
+        opening->deleteLater();
+        std::unique_ptr<SoundDecoder> decoder = opening->future().takeResult();
+        if (request != soundRequest_ || !decoder) return;
+        sound_ = std::make_unique<SoundOutput>(std::move(decoder), muted_);
+        if (soundPaused_) sound_->pause();
+    });
+    opening->setFuture(QtConcurrent::run([file] { return soundDecoderFor(file); }));
 }
 
 void QtMediaPlayer::openClip(const QString& file) {
+    if (!audio_) {
+        audio_ = std::make_unique<QAudioOutput>();
+        audio_->setMuted(muted_);
+        pictures_ = std::make_unique<QVideoSink>();
+        connect(pictures_.get(), &QVideoSink::videoFrameChanged, this,
+                [this](const QVideoFrame& frame) {
+                    frame_ = frame;
+                    emit frameChanged();
+                });
+    }
     clip_ = std::make_unique<QMediaPlayer>();
     clip_->setAudioOutput(audio_.get());
-    clip_->setVideoSink(&sink_);
+    clip_->setVideoSink(pictures_.get());
     connect(clip_.get(), &QMediaPlayer::hasVideoChanged, this, &QtMediaPlayer::pictureChanged);
     connect(clip_.get(), &QMediaPlayer::errorOccurred, this, [this] { closeClip(true); });
     clip_->setSource(QUrl::fromLocalFile(file));
@@ -89,10 +87,20 @@ void QtMediaPlayer::closeClip(bool fromItsSignal) {
 }
 
 void QtMediaPlayer::setMute(bool muted) {
-    audio_->setMuted(muted);
+    muted_ = muted;
+    if (sound_) sound_->setMuted(muted);
+    if (audio_) audio_->setMuted(muted);
 }
 
 void QtMediaPlayer::play() {
+    // As a clip does, a sound that has ended plays again from its start.
+    soundPaused_ = false;
+    if (sound_ && sound_->ended()) {
+        sound_.reset();
+        openSound(QString::fromStdString(fileName_));
+    } else if (sound_) {
+        sound_->resume();
+    }
     if (clip_) clip_->play();
 }
 
@@ -100,6 +108,8 @@ void QtMediaPlayer::pause() {
     // A clip that has ended has nothing to halt. Pausing it would seek back to its start, and
     // after that seek the demuxer of a broken MPEG stream hangs when its pipeline is dropped.
     if (clip_ && clip_->mediaStatus() != QMediaPlayer::EndOfMedia) clip_->pause();
+    soundPaused_ = true;
+    if (sound_) sound_->pause();
 }
 
 bool QtMediaPlayer::showsPicture() const {
@@ -116,6 +126,7 @@ void QtMediaPlayer::paintPicture(QPainter& painter, const QRect& place) const {
 }
 
 qint64 QtMediaPlayer::position() const {
+    if (sound_) return sound_->positionMs();
     return clip_ ? clip_->position() : 0;
 }
 

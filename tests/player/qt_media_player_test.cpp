@@ -2,6 +2,7 @@
 // sample clips of the builds, a tone and a tune written here, and files it cannot play.
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
+#include "forms/qt/sound_decoder.h"
 #include "player/player_window.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
@@ -191,6 +192,65 @@ TEST_F(QtMediaPlayerTest, EveryCallReturnsPromptlyWithNoFile) {
         EXPECT_FALSE(player.showsPicture());
         EXPECT_EQ(player.position(), 0);
     }
+}
+
+// A sound ended, paused, or replaced before its instruments were loaded.
+TEST_F(QtMediaPlayerTest, SoundsPlayAgainAfterTheirEndAndAStopBeforeTheyOpenHolds) {
+    write(folder.filePath("tune.mid"), tuneMidi());
+    player.setFileName(file("tune.mid"));
+    player.setFileName(""); // at once, while the tune is still being opened
+    runEvents(500);
+    EXPECT_EQ(player.position(), 0);
+
+    player.setFileName(file("tune.mid"));
+    ASSERT_TRUE(waitFor([&] { return player.position() >= 1900; })); // four half-second notes
+    runEvents(400);                                                  // and it has ended
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return player.position() > 0 && player.position() < 1500; }));
+    player.pause();
+    runEvents(300);
+    const qint64 paused = player.position();
+    runEvents(300);
+    EXPECT_EQ(player.position(), paused);
+}
+
+// Sounds are told from clips by their first bytes, and decode to the samples they hold.
+TEST_F(QtMediaPlayerTest, SoundDecodersReadMidiAndWavOnly) {
+    write(folder.filePath("tone.wav"), toneWav());
+    write(folder.filePath("tune.mid"), tuneMidi());
+    write(folder.filePath("tune.avi"), tuneMidi()); // named as a clip, still a tune
+    write(folder.filePath("text.wav"), "RIFF, but not a sound\n");
+    EXPECT_TRUE(forms::qt::isSoundFile(folder.filePath("tune.avi")));
+    EXPECT_FALSE(forms::qt::isSoundFile(SAMPLE_AVI));
+    EXPECT_FALSE(forms::qt::isSoundFile(folder.filePath("text.wav")));
+    EXPECT_EQ(forms::qt::soundDecoderFor(SAMPLE_AVI), nullptr);
+
+    // Two seconds of 16-bit mono at 22050 Hz, the tone's peak as written.
+    const auto tone = forms::qt::soundDecoderFor(folder.filePath("tone.wav"));
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->format().sampleRate(), 22050);
+    EXPECT_EQ(tone->format().channelCount(), 1);
+    EXPECT_EQ(tone->lengthMs(), 2000);
+    std::vector<qint16> samples(22050 * 2 + 100);
+    EXPECT_EQ(tone->read(reinterpret_cast<char*>(samples.data()), samples.size() * 2),
+              22050 * 2 * 2);
+    EXPECT_NEAR(*std::max_element(samples.begin(), samples.end()), 3000, 2);
+
+    // Four half-second notes: about two seconds of stereo sound that is not silent.
+    const auto tune = forms::qt::soundDecoderFor(folder.filePath("tune.mid"));
+    ASSERT_NE(tune, nullptr);
+    EXPECT_EQ(tune->format().channelCount(), 2);
+    EXPECT_GE(tune->lengthMs(), 1950);
+    EXPECT_LT(tune->lengthMs(), 3000);
+    std::vector<qint16> stereo(4096);
+    qint64 loudest = 0, total = 0;
+    for (qint64 read; (read = tune->read(reinterpret_cast<char*>(stereo.data()), 8192)) > 0;) {
+        total += read;
+        for (qint64 i = 0; i < read / 2; ++i)
+            loudest = std::max<qint64>(loudest, std::abs(stereo[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_GT(loudest, 500);
+    EXPECT_NEAR(static_cast<double>(total) / (44100 * 4), tune->lengthMs() / 1000.0, 0.05);
 }
 
 TEST(QtServices, OpenFilterIsOneEntryWithThreePatterns) {
