@@ -73,6 +73,46 @@ TEST_F(ScrollingTextTest, LongLinesWrapToTheTextWidth) {
     EXPECT_EQ(l.lines.back(), "short");
 }
 
+// A box 162 pixels wide keeps 140 for its text: 2-pixel borders, the 16-pixel bar and a pixel of
+// margin either side. Ten 14-pixel Chinese characters fill a line exactly and show whole; an
+// eleventh goes to the next line, and a closing comma goes down with the character before it.
+TEST_F(ScrollingTextTest, LinesWrapOnlyWhereTheyDoNotFitThePaintedArea) {
+    box.width = 162;
+    box.font = {.name = "楷体_GB2312", .points = 10.5};
+    const QString ten = QStringLiteral("一二三四五六七八九十");
+    const struct {
+        QString text;
+        std::vector<QString> lines;
+    } cases[] = {
+        {ten, {ten}},
+        {ten + QStringLiteral(" "), {ten + QStringLiteral(" ")}},
+        {ten + QStringLiteral("百"), {ten, QStringLiteral("百")}},
+        {ten + QStringLiteral("，"),
+         {QStringLiteral("一二三四五六七八九"), QStringLiteral("十，")}},
+        {QStringLiteral("一二三四五 六七八九十"),
+         {QStringLiteral("一二三四五 六七八九"), QStringLiteral("十")}},
+    };
+    for (const auto& c : cases) {
+        box.caption = c.text.toStdString();
+        EXPECT_EQ(layout().lines, c.lines) << c.text.toStdString();
+    }
+
+    // The tenth character of a full line is painted: ink lies in its 14-pixel cell at the right
+    // end of the text area, and none right of the area.
+    box.caption = ten.toStdString();
+    const ScrollingTextLayout l = layout();
+    ASSERT_EQ(l.text.width(), 140);
+    const QImage image = form.render();
+    const auto inkIn = [&](int left, int right) {
+        for (int y = l.text.top(); y < l.text.top() + l.lineHeight; ++y)
+            for (int x = left; x <= right; ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(l.text.right() - 13, l.text.right()));
+    EXPECT_FALSE(inkIn(l.text.right() + 1, l.bar.left() - 1));
+}
+
 TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {
     const int last = layout().lastFirstLine();
     const int page = layout().visibleLines();
