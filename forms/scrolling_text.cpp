@@ -126,6 +126,37 @@ void paintScrollingText(QPainter& p, const Control& box) {
     p.restore();
 }
 
+void scrollTextBy(Control& box, int lines) {
+    const ScrollingTextLayout layout = layoutScrollingText(box);
+    scrollTo(box, box.firstLine + lines, layout);
+}
+
+bool scrollTextByKey(Control& box, Key key) {
+    const ScrollingTextLayout layout = layoutScrollingText(box);
+    switch (key) {
+    case Key::Up:
+        scrollTo(box, box.firstLine - 1, layout);
+        return true;
+    case Key::Down:
+        scrollTo(box, box.firstLine + 1, layout);
+        return true;
+    case Key::PageUp:
+        scrollTo(box, box.firstLine - layout.visibleLines(), layout);
+        return true;
+    case Key::PageDown:
+        scrollTo(box, box.firstLine + layout.visibleLines(), layout);
+        return true;
+    case Key::Home:
+        scrollTo(box, 0, layout);
+        return true;
+    case Key::End:
+        scrollTo(box, layout.lastFirstLine(), layout);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void attachScrollBar(Control& box) {
     // Where the pointer held the thumb, in pixels below the thumb's top; negative when no thumb
     // is held.

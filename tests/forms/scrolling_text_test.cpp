@@ -141,6 +141,55 @@ TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {
     EXPECT_EQ(box.firstLine, last);
 }
 
+// With the focus, the box scrolls by a line for the arrows, by a page for PageUp and PageDown,
+// and to either end for Home and End, never past its first or last line.
+TEST_F(ScrollingTextTest, KeysScrollTheFocusedBoxWithinTheText) {
+    const int last = layout().lastFirstLine();
+    const int page = layout().visibleLines();
+    ASSERT_GT(last, page);
+    form.setFocus(box);
+    const struct {
+        Key key;
+        int firstLine;
+    } steps[] = {{Key::Down, 1},        {Key::Up, 0},          {Key::Up, 0},
+                 {Key::PageDown, page}, {Key::PageUp, 0},      {Key::End, last},
+                 {Key::Down, last},     {Key::PageDown, last}, {Key::PageUp, last - page},
+                 {Key::Home, 0},        {Key::PageUp, 0}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(form.keyPress({step.key, 0}));
+        EXPECT_EQ(box.firstLine, step.firstLine) << static_cast<int>(step.key);
+    }
+    // Keys go to the focused control only.
+    form.setFocus(form.control("Other"));
+    for (Key key : {Key::Down, Key::PageDown, Key::End})
+        EXPECT_FALSE(form.keyPress({key, 0}));
+    EXPECT_EQ(box.firstLine, 0);
+}
+
+// A notch of the wheel (120) over the box scrolls it three lines, towards the end when turned
+// towards the user; parts of a notch add up; the box stays within its text.
+TEST_F(ScrollingTextTest, TheWheelScrollsTheBoxUnderThePointerThreeLinesANotch) {
+    const int last = layout().lastFirstLine();
+    ASSERT_GT(last, 6);
+    const QPoint over = layout().text.center();
+    form.wheelTurn(-120, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 3);
+    form.wheelTurn(-60, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 3);
+    form.wheelTurn(-60, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 6);
+    form.wheelTurn(120, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 3);
+    form.wheelTurn(-120 * 50, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, last);
+    form.wheelTurn(120 * 50, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 0);
+    // Elsewhere on the window the wheel scrolls nothing.
+    form.wheelTurn(-120, 260, 15);
+    form.wheelTurn(-120, 5, 140);
+    EXPECT_EQ(box.firstLine, 0);
+}
+
 TEST_F(ScrollingTextTest, ShowsTheLinesFromTheFirstShownLine) {
     // The text area's pixels change when the box scrolls, and the bar stays where it is.
     const ScrollingTextLayout l = layout();
