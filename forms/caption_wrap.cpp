@@ -69,7 +69,7 @@ void breakLongWords(std::vector<Piece>& pieces, const QFontMetricsF& metrics, qr
 }
 
 void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
-                   QStringList& lines) {
+                   TrailingBlanks trailingBlanks, QStringList& lines) {
     QString line;
     std::vector<Piece> pieces = piecesOf(paragraph, line);
     breakLongWords(pieces, metrics, width);
@@ -78,8 +78,9 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
     QString pendingBlanks;
     for (const Piece& piece : pieces) {
         const QString candidate = line + pendingBlanks + piece.word;
-        if (metrics.horizontalAdvance(candidate + piece.blanks) <= width ||
-            (line.isEmpty() && !lineHasWord)) {
+        const QString needed =
+            trailingBlanks == TrailingBlanks::MustFit ? candidate + piece.blanks : candidate;
+        if (metrics.horizontalAdvance(needed) <= width || (line.isEmpty() && !lineHasWord)) {
             line = candidate;
         } else {
             lines << line;
@@ -95,11 +96,12 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
 
 } // namespace
 
-QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width) {
+QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width,
+                        TrailingBlanks trailingBlanks) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines;
     for (const QString& paragraph : caption.split(lineBreak))
-        wrapParagraph(paragraph, metrics, width, lines);
+        wrapParagraph(paragraph, metrics, width, trailingBlanks, lines);
     return lines;
 }
 

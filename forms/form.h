@@ -78,6 +78,10 @@ class Form {
     // A key the focused control or the window answers (Tab order, buttons, option groups,
     // access keys); false when nothing took it.
     bool keyPress(const KeyStroke& stroke);
+    // The mouse wheel turned over the window at (x, y), in eighths of a degree (120 a notch,
+    // positive away from the user): the scrolling text box under the pointer scrolls three
+    // lines a notch. Parts of a notch add up until they make a whole one.
+    void wheelTurn(int delta, float x, float y);
     // A pop-up menu, dialog or message box has closed. It may have taken the releases of buttons
     // pressed before it opened; the held buttons and the capture follow the real mouse again.
     // The form calls this after its own pop-up menus; the services call it after their dialogs.
@@ -154,6 +158,7 @@ class Form {
     // The control whose focus mark showed when damage was last taken.
     const Control* markShown_ = nullptr;
     QPoint lastPointer_;
+    int wheelRest_ = 0; // the part of a wheel notch not yet scrolled
     std::int64_t now_ = 0;
 };
 

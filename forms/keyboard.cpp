@@ -1,7 +1,9 @@
-// The keyboard part of a window: focus in tab order, buttons, option groups and access keys.
+// The keyboard part of a window: focus in tab order, buttons, option groups, access keys and
+// scrolling text boxes; and the mouse wheel, which scrolls them too.
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
+#include "forms/scrolling_text.h"
 
 #include <QString>
 #include <algorithm>
@@ -88,6 +90,10 @@ bool Form::keyPress(const KeyStroke& stroke) {
     bool taken = false;
     // A control that lost its place (hidden or disabled since) no longer answers keys.
     Control* focused = focus_ && takesFocus(*focus_) ? focus_ : nullptr;
+    if (focused && focused->verticalScrollBar && scrollTextByKey(*focused, stroke.key)) {
+        scheduleTimers();
+        return true;
+    }
     switch (stroke.key) {
     case Key::Tab:
         moveFocus((stroke.shift & ShiftKey) != 0);
@@ -108,6 +114,11 @@ bool Form::keyPress(const KeyStroke& stroke) {
     case Key::Down:
         taken = focused && moveInOptionGroup(1);
         break;
+    case Key::PageUp:
+    case Key::PageDown:
+    case Key::Home:
+    case Key::End:
+        break;
     case Key::Character:
         taken = (stroke.shift & AltKey) && stroke.character &&
                 pressAccessKey(QChar::toUpper(stroke.character));
@@ -115,6 +126,17 @@ bool Form::keyPress(const KeyStroke& stroke) {
     }
     scheduleTimers();
     return taken;
+}
+
+void Form::wheelTurn(int delta, float x, float y) {
+    constexpr int notch = 120;
+    constexpr int linesPerNotch = 3;
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / notch;
+    wheelRest_ %= notch;
+    Control* target = hit(x, y);
+    if (notches != 0 && target && target->verticalScrollBar)
+        scrollTextBy(*target, -notches * linesPerNotch);
 }
 
 } // namespace forms

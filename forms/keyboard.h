@@ -1,5 +1,5 @@
-// Keys the standard controls answer: Tab order, pressing buttons, moving in an option group and
-// access keys.
+// Keys the standard controls answer: Tab order, pressing buttons, moving in an option group,
+// access keys and scrolling a text box.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@ namespace forms {
 
 enum ShiftKeys : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 
-enum class Key { Tab, Space, Enter, Left, Up, Right, Down, Character };
+enum class Key { Tab, Space, Enter, Left, Up, Right, Down, PageUp, PageDown, Home, End, Character };
 
 struct KeyStroke {
     Key key = Key::Character;

@@ -1,12 +1,12 @@
 #include "forms/scrolling_text.h"
 
+#include "forms/caption_wrap.h"
 #include "forms/control.h"
 #include "forms/units.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
-#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 
@@ -20,30 +20,14 @@ QRect boundsOf(const Control& box) {
     return QRect(pixelOf(box.left), pixelOf(box.top), pixelOf(box.width), pixelOf(box.height));
 }
 
+// The text's lines, wrapped by the rules labels wrap by, except that blanks may hang past the
+// edge; a text that ends with a line break has no further line after it.
 std::vector<QString> wrap(const QString& text, const QFont& font, int width) {
-    std::vector<QString> lines;
-    QString plain = text;
-    plain.remove(QLatin1Char('\r'));
-    QStringList paragraphs = plain.split(QLatin1Char('\n'));
-    // A text that ends with a line break has no further line after it.
-    if (paragraphs.size() > 1 && paragraphs.back().isEmpty()) paragraphs.removeLast();
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString& paragraph : paragraphs) {
-        if (paragraph.isEmpty()) {
-            lines.push_back({});
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
-        }
-        layout.endLayout();
-    }
-    return lines;
+    QStringList lines = wrapCaption(text, QFontMetricsF(font), width, TrailingBlanks::Hang);
+    if (lines.size() > 1 && lines.back().isEmpty() &&
+        (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))))
+        lines.removeLast();
+    return {lines.begin(), lines.end()};
 }
 
 // A raised box of the classic look: light top and left, dark bottom and right.
@@ -140,6 +124,37 @@ void paintScrollingText(QPainter& p, const Control& box) {
     arrow(p, parts.down, false, scrolls && first < layout.lastFirstLine());
     if (scrolls) raised(p, parts.thumb);
     p.restore();
+}
+
+void scrollTextBy(Control& box, int lines) {
+    const ScrollingTextLayout layout = layoutScrollingText(box);
+    scrollTo(box, box.firstLine + lines, layout);
+}
+
+bool scrollTextByKey(Control& box, Key key) {
+    const ScrollingTextLayout layout = layoutScrollingText(box);
+    switch (key) {
+    case Key::Up:
+        scrollTo(box, box.firstLine - 1, layout);
+        return true;
+    case Key::Down:
+        scrollTo(box, box.firstLine + 1, layout);
+        return true;
+    case Key::PageUp:
+        scrollTo(box, box.firstLine - layout.visibleLines(), layout);
+        return true;
+    case Key::PageDown:
+        scrollTo(box, box.firstLine + layout.visibleLines(), layout);
+        return true;
+    case Key::Home:
+        scrollTo(box, 0, layout);
+        return true;
+    case Key::End:
+        scrollTo(box, layout.lastFirstLine(), layout);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void attachScrollBar(Control& box) {

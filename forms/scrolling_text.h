@@ -2,6 +2,8 @@
 // bar, and scrolling by the bar's arrows, track and thumb.
 #pragma once
 
+#include "forms/keyboard.h"
+
 #include <QRect>
 #include <QString>
 #include <algorithm>
@@ -39,6 +41,13 @@ ScrollBarParts scrollBarParts(const ScrollingTextLayout& layout, int firstLine);
 
 // Paints the box's text from its first shown line, and its scroll bar.
 void paintScrollingText(QPainter& painter, const Control& box);
+
+// Scrolls the box by a number of lines (negative towards the top), staying within its text.
+void scrollTextBy(Control& box, int lines);
+
+// Scrolls the box as a key asks: Up and Down by a line, PageUp and PageDown by a page, Home and
+// End to either end. False for keys that do not scroll.
+bool scrollTextByKey(Control& box, Key key);
 
 // Makes the bar answer the mouse through the box's own mouse handlers: a left press on an arrow
 // scrolls by a line, on the track by a page, and on the thumb starts dragging it until the release.

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 #include <optional>
 
@@ -65,6 +66,14 @@ std::optional<KeyStroke> strokeOf(const QKeyEvent& event) {
         return KeyStroke{Key::Right, shift};
     case Qt::Key_Down:
         return KeyStroke{Key::Down, shift};
+    case Qt::Key_PageUp:
+        return KeyStroke{Key::PageUp, shift};
+    case Qt::Key_PageDown:
+        return KeyStroke{Key::PageDown, shift};
+    case Qt::Key_Home:
+        return KeyStroke{Key::Home, shift};
+    case Qt::Key_End:
+        return KeyStroke{Key::End, shift};
     default:
         break;
     }
@@ -281,6 +290,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     // damage repaints the mark.
     if (taken || stroke) sync();
     if (!taken) QWidget::keyPressEvent(event);
+}
+
+void FormWindow::wheelEvent(QWheelEvent* event) {
+    const QPointF at = event->position();
+    form_.wheelTurn(event->angleDelta().y(), static_cast<float>(at.x()),
+                    static_cast<float>(at.y()));
+    sync();
 }
 
 bool FormWindow::focusNextPrevChild(bool) {

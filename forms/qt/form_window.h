@@ -50,6 +50,7 @@ class FormWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // Tab and Shift+Tab belong to the form's own tab order.
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -45,16 +45,9 @@ const ControlSpec controls[] = {
      .caption =
          "本程序用于教师课堂讲解相图，也适用于学生自学。    程序编制者： Dravenholt   Kelvaro",
      .foreColour = forms::colours::black},
-    // The etched separator: a light line and a dark one at the same height.
-    {.kind = ControlKind::Line,
-     .name = "Line1",
-     .index = 0,
-     .x1 = 120,
-     .y1 = 1800,
-     .x2 = 5669,
-     .y2 = 1800,
-     .borderColour = forms::colours::white,
-     .borderWidth = 2},
+    // The etched separator: a one-pixel grey line with the white one just below it. Earlier
+    // controls lie in front, so the grey line comes first and covers the upper half of the
+    // two-pixel white line, which lies one pixel lower; the white line's lower half shows.
     {.kind = ControlKind::Line,
      .name = "Line1",
      .index = 1,
@@ -64,6 +57,15 @@ const ControlSpec controls[] = {
      .y2 = 1800,
      .borderColour = forms::colours::grey,
      .borderStyle = 6},
+    {.kind = ControlKind::Line,
+     .name = "Line1",
+     .index = 0,
+     .x1 = 120,
+     .y1 = 1815,
+     .x2 = 5669,
+     .y2 = 1815,
+     .borderColour = forms::colours::white,
+     .borderWidth = 2},
     {.kind = ControlKind::CommandButton,
      .name = "cmdOK",
      .left = 4080,

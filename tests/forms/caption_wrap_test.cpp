@@ -41,6 +41,13 @@ TEST(CaptionWrap, BreaksAtBlanksAndDropsTheBlanksAtABreak) {
         EXPECT_EQ(wrapCaption(QString::fromUtf8(c.caption), m.metrics, c.columns * m.latin + 0.5),
                   c.lines)
             << c.caption << " in " << c.columns;
+
+    // Blanks after the last word that fits push it down in a label, but may hang in a text box.
+    const qreal five = 5 * m.latin + 0.5;
+    EXPECT_EQ(wrapCaption(QStringLiteral("ab cd  "), m.metrics, five), (QStringList{"ab", "cd"}));
+    EXPECT_EQ(
+        wrapCaption(QStringLiteral("ab cd  ef"), m.metrics, five, forms::TrailingBlanks::Hang),
+        (QStringList{"ab cd", "ef"}));
 }
 
 // A column of Chinese characters typed with blanks between them, as a narrow label shows it: the

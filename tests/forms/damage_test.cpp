@@ -152,6 +152,7 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
              f.control("Line1").y2 += 2;
          }},
         {"scroll", [](Form& f) { f.control("Text1").firstLine = 1; }},
+        {"wheel", [](Form& f) { f.wheelTurn(-120, 170, 60); }},
         {"option", [](Form& f) { f.control("Option1").value = false; }},
         {"disable", [](Form& f) { f.control("Command1").enabled = false; }},
         {"picture",

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -127,6 +128,41 @@ TEST(QtHost, TabAndSpaceReachTheFormsOwnFocusAndButtons) {
     EXPECT_EQ(pressed, 2);
     QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(form.focused(), &form.control("One"));
+}
+
+// The wheel and the scrolling keys reach a scrolling text box through the window.
+TEST(QtHost, WheelAndPageKeysScrollATextBox) {
+    forms::testing::FakeServices fakes;
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "line\r\n";
+    const ControlSpec box[] = {{.kind = ControlKind::TextBox,
+                                .name = "Text1",
+                                .width = px(100),
+                                .height = px(80),
+                                .caption = text,
+                                .multiLine = true,
+                                .border = true,
+                                .tabIndex = 0,
+                                .verticalScrollBar = true}};
+    Form form(fakes.services, {{.name = "Form1", .width = px(100), .height = px(80)}, box});
+    form.load();
+    qt::FormWindow window(form);
+    window.sync();
+    const QPointF at(40, 40);
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    EXPECT_EQ(form.control("Text1").firstLine, 3);
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(form.control("Text1").firstLine, 0);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_GT(form.control("Text1").firstLine, 1);
+    QTest::keyClick(&window, Qt::Key_End);
+    QTest::keyClick(&window, Qt::Key_Down);
+    const int last = form.control("Text1").firstLine;
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_LT(form.control("Text1").firstLine, last);
 }
 
 TEST(QtHost, AnEmptyCaptionShowsABlankTitleNotTheProgramsName) {

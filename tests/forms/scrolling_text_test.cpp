@@ -73,6 +73,46 @@ TEST_F(ScrollingTextTest, LongLinesWrapToTheTextWidth) {
     EXPECT_EQ(l.lines.back(), "short");
 }
 
+// A box 162 pixels wide keeps 140 for its text: 2-pixel borders, the 16-pixel bar and a pixel of
+// margin either side. Ten 14-pixel Chinese characters fill a line exactly and show whole; an
+// eleventh goes to the next line, and a closing comma goes down with the character before it.
+TEST_F(ScrollingTextTest, LinesWrapOnlyWhereTheyDoNotFitThePaintedArea) {
+    box.width = 162;
+    box.font = {.name = "楷体_GB2312", .points = 10.5};
+    const QString ten = QStringLiteral("一二三四五六七八九十");
+    const struct {
+        QString text;
+        std::vector<QString> lines;
+    } cases[] = {
+        {ten, {ten}},
+        {ten + QStringLiteral(" "), {ten + QStringLiteral(" ")}},
+        {ten + QStringLiteral("百"), {ten, QStringLiteral("百")}},
+        {ten + QStringLiteral("，"),
+         {QStringLiteral("一二三四五六七八九"), QStringLiteral("十，")}},
+        {QStringLiteral("一二三四五 六七八九十"),
+         {QStringLiteral("一二三四五 六七八九"), QStringLiteral("十")}},
+    };
+    for (const auto& c : cases) {
+        box.caption = c.text.toStdString();
+        EXPECT_EQ(layout().lines, c.lines) << c.text.toStdString();
+    }
+
+    // The tenth character of a full line is painted: ink lies in its 14-pixel cell at the right
+    // end of the text area, and none right of the area.
+    box.caption = ten.toStdString();
+    const ScrollingTextLayout l = layout();
+    ASSERT_EQ(l.text.width(), 140);
+    const QImage image = form.render();
+    const auto inkIn = [&](int left, int right) {
+        for (int y = l.text.top(); y < l.text.top() + l.lineHeight; ++y)
+            for (int x = left; x <= right; ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(l.text.right() - 13, l.text.right()));
+    EXPECT_FALSE(inkIn(l.text.right() + 1, l.bar.left() - 1));
+}
+
 TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {
     const int last = layout().lastFirstLine();
     const int page = layout().visibleLines();
@@ -99,6 +139,55 @@ TEST_F(ScrollingTextTest, ArrowsTrackAndThumbScrollWithinTheText) {
     for (int i = 0; i < 3; ++i)
         clickAt(parts().down.center());
     EXPECT_EQ(box.firstLine, last);
+}
+
+// With the focus, the box scrolls by a line for the arrows, by a page for PageUp and PageDown,
+// and to either end for Home and End, never past its first or last line.
+TEST_F(ScrollingTextTest, KeysScrollTheFocusedBoxWithinTheText) {
+    const int last = layout().lastFirstLine();
+    const int page = layout().visibleLines();
+    ASSERT_GT(last, page);
+    form.setFocus(box);
+    const struct {
+        Key key;
+        int firstLine;
+    } steps[] = {{Key::Down, 1},        {Key::Up, 0},          {Key::Up, 0},
+                 {Key::PageDown, page}, {Key::PageUp, 0},      {Key::End, last},
+                 {Key::Down, last},     {Key::PageDown, last}, {Key::PageUp, last - page},
+                 {Key::Home, 0},        {Key::PageUp, 0}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(form.keyPress({step.key, 0}));
+        EXPECT_EQ(box.firstLine, step.firstLine) << static_cast<int>(step.key);
+    }
+    // Keys go to the focused control only.
+    form.setFocus(form.control("Other"));
+    for (Key key : {Key::Down, Key::PageDown, Key::End})
+        EXPECT_FALSE(form.keyPress({key, 0}));
+    EXPECT_EQ(box.firstLine, 0);
+}
+
+// A notch of the wheel (120) over the box scrolls it three lines, towards the end when turned
+// towards the user; parts of a notch add up; the box stays within its text.
+TEST_F(ScrollingTextTest, TheWheelScrollsTheBoxUnderThePointerThreeLinesANotch) {
+    const int last = layout().lastFirstLine();
+    ASSERT_GT(last, 6);
+    const QPoint over = layout().text.center();
+    form.wheelTurn(-120, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 3);
+    form.wheelTurn(-60, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 3);
+    form.wheelTurn(-60, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 6);
+    form.wheelTurn(120, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 3);
+    form.wheelTurn(-120 * 50, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, last);
+    form.wheelTurn(120 * 50, over.x(), over.y());
+    EXPECT_EQ(box.firstLine, 0);
+    // Elsewhere on the window the wheel scrolls nothing.
+    form.wheelTurn(-120, 260, 15);
+    form.wheelTurn(-120, 5, 140);
+    EXPECT_EQ(box.firstLine, 0);
 }
 
 TEST_F(ScrollingTextTest, ShowsTheLinesFromTheFirstShownLine) {

@@ -133,4 +133,19 @@ TEST(AboutWindow, GetKeyValueGivesTheTextOrEmptiesIt) {
     EXPECT_EQ(text, "");
 }
 
+// The separator lies at 1800 twips, pixel row 120: a grey row with a white row just below it,
+// and the window's background above and below the pair, along its whole length.
+TEST(AboutWindow, SeparatorLooksEtched) {
+    About about;
+    const QImage image = about.window.render();
+    const QRgb background = image.pixel(200, 110);
+    for (int x : {8, 200, 377}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(image.pixel(x, 119), background);
+        EXPECT_EQ(image.pixel(x, 120), qRgb(0x80, 0x80, 0x80));
+        EXPECT_EQ(image.pixel(x, 121), qRgb(0xff, 0xff, 0xff));
+        EXPECT_EQ(image.pixel(x, 122), background);
+    }
+}
+
 } // namespace

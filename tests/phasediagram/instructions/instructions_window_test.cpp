@@ -1,11 +1,14 @@
+#include "forms/font.h"
 #include "forms/scrolling_text.h"
 #include "phasediagram/instructions/instructions_window.h"
 #include "phasediagram/instructions/window_description.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -80,6 +83,31 @@ TEST(InstructionsWindow, ShowsTheTextReadOnlyWithEveryLineWithinReach) {
     EXPECT_EQ(text.firstLine, layout.lastFirstLine());
     EXPECT_EQ(text.firstLine + layout.visibleLines(), static_cast<int>(layout.lines.size()));
     EXPECT_EQ(layout.lines.back(), "         谢谢使用！");
+}
+
+// A stored line shows whole when its text, less the blanks that close it, fits the painted text
+// area; a wider one (a few are a character too wide) goes on over one more line.
+TEST(InstructionsWindow, OnlyLinesWiderThanTheTextAreaWrap) {
+    FakeServices fakes;
+    InstructionsWindow window{fakes.services};
+    window.load();
+    const forms::Control& box = window.control("Text1");
+    const forms::ScrollingTextLayout layout = forms::layoutScrollingText(box);
+    const QFontMetricsF metrics(forms::toQFont(box.font));
+    std::size_t expected = 0;
+    for (const QString& line : textLines()) {
+        QString text = line;
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        const bool fits = metrics.horizontalAdvance(text) <= layout.text.width();
+        ASSERT_LT(metrics.horizontalAdvance(text), 2 * layout.text.width());
+        expected += fits ? 1 : 2;
+        if (fits) {
+            EXPECT_NE(std::ranges::find(layout.lines, line), layout.lines.end())
+                << line.toStdString();
+        }
+    }
+    EXPECT_EQ(layout.lines.size(), expected);
 }
 
 } // namespace
