@@ -52,8 +52,10 @@ class Soak {
                 form_->runDueTimers(form_->now() + pick(2000, 120000)); // the clock jumps
             else if (kind < 93)
                 resize();
-            else if (kind < 95)
+            else if (kind < 94)
                 form_->render();
+            else if (kind < 95)
+                form_->wheelTurn(pick(-360, 360), x(), y());
             else
                 fakes_.popupMenu.advanceWhileOpen = pick(0, 3) == 0 ? pick(0, 500) : 0;
             checkInvariants(i);
@@ -120,9 +122,10 @@ class Soak {
             form_->shortcut(pick(0, 1) ? "Ctrl+Q" : "Ctrl+W");
             return;
         }
-        static constexpr Key keys[] = {Key::Tab, Key::Space, Key::Enter, Key::Left,
-                                       Key::Up,  Key::Right, Key::Down,  Key::Character};
-        const Key k = keys[pick(0, 7)];
+        static constexpr Key keys[] = {Key::Tab,      Key::Space, Key::Enter, Key::Left,
+                                       Key::Up,       Key::Right, Key::Down,  Key::PageUp,
+                                       Key::PageDown, Key::Home,  Key::End,   Key::Character};
+        const Key k = keys[pick(0, static_cast<int>(std::size(keys)) - 1)];
         form_->keyPress({k, pick(0, 2) == 0 ? pick(1, 7) : 0,
                          k == Key::Character ? static_cast<char32_t>(pick('0', 'Z')) : 0});
     }
