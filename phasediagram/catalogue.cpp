@@ -93,6 +93,18 @@ void PhaseDiagramWindow::ClearCheckMarks() {
     menu("mnuDZF").checked = false;
 }
 
+// What every diagram choice starts with: no check marks and no hit regions, the whiteboard and
+// the miscible flag off, and the background restored with the frame's dotted edges.
+void PhaseDiagramWindow::StartDiagramChoice() {
+    ClearCheckMarks();
+    engine_.ResetRegions();
+    engine_.shown.whiteboardMode = forms::False;
+    engine_.shown.fullyMiscible = forms::False;
+    RestoreBackground();
+    surface().drawWidth = 1;
+    DrawFrameEdges();
+}
+
 void PhaseDiagramWindow::ApplyWaterMasks() {
     control("题", 1).visible = false;
     forms::Control& box2 = control("题", 2);
@@ -152,16 +164,10 @@ void PhaseDiagramWindow::ApplyLiquidSolidMasks() {
 }
 
 void PhaseDiagramWindow::ShowWaterDiagram() {
-    ClearCheckMarks();
+    StartDiagramChoice();
     menu("mnuDZF").checked = true;
-    engine_.ResetRegions();
-    engine_.shown.whiteboardMode = forms::False;
-    engine_.shown.fullyMiscible = forms::False;
     ApplyWaterMasks();
     control("Command1").visible = false;
-    RestoreBackground();
-    surface().drawWidth = 1;
-    DrawFrameEdges();
     engine_.shown.modeCode = waterCode;
     control("题", 0).caption = "单组分  水的平衡相图";
     surface().fillColour = white;
@@ -169,17 +175,11 @@ void PhaseDiagramWindow::ShowWaterDiagram() {
 }
 
 void PhaseDiagramWindow::ShowGasLiquidDiagram(Integer index) {
-    ClearCheckMarks();
-    engine_.ResetRegions();
-    engine_.shown.whiteboardMode = forms::False;
-    engine_.shown.fullyMiscible = forms::False;
+    StartDiagramChoice();
     engine_.shown.viewKind = view_kind::px;
     ApplyPxMasks();
     control("Command1").visible = false;
-    RestoreBackground();
-    surface().drawWidth = 1;
     surface().fillColour = white;
-    DrawFrameEdges();
 
     if (const DiagramChoice* choice = findRow(gasLiquidChoices, index)) {
         engine_.shown.modeCode = choice->code;
@@ -199,15 +199,11 @@ void PhaseDiagramWindow::ShowGasLiquidDiagram(Integer index) {
 }
 
 void PhaseDiagramWindow::ShowLiquidSolidDiagram(Integer index) {
-    engine_.ResetRegions();
-    ClearCheckMarks();
-    engine_.shown.whiteboardMode = forms::False;
-    engine_.shown.fullyMiscible = forms::False;
-    RestoreBackground();
-    surface().drawWidth = 1;
-    DrawFrameEdges();
+    // A reused gas-liquid picture starts the choice itself.
+    const ReusedPicture* reused = findRow(reusedPictures, index);
+    if (!reused) StartDiagramChoice();
 
-    if (const ReusedPicture* reused = findRow(reusedPictures, index)) {
+    if (reused) {
         ShowGasLiquidDiagram(reused->gasLiquidIndex);
         control("题", 0).caption = reused->title;
         menu("mnuQY", reused->gasLiquidIndex).checked = false;

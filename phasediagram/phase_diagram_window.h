@@ -83,7 +83,8 @@ class PhaseDiagramWindow : public forms::Form {
         PhaseDiagramWindow& window_;
     };
 
-    // Steps of the reset that every diagram choice runs first.
+    // The reset that every diagram choice runs first, and its steps.
+    void StartDiagramChoice();
     void ClearCheckMarks();
     void RestoreBackground();
     void RunTitleFadeStep();
