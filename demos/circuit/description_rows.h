@@ -8,7 +8,6 @@
 namespace circuit::rows {
 
 using forms::Colour;
-using forms::ControlKind;
 using forms::ControlSpec;
 using namespace forms::rows;
 
