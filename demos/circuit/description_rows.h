@@ -3,15 +3,13 @@
 #pragma once
 
 #include "forms/colour.h"
-#include "forms/control.h"
-#include "forms/units.h"
+#include "forms/description_rows.h"
 
 namespace circuit::rows {
 
 using forms::Colour;
-using forms::ControlKind;
 using forms::ControlSpec;
-using forms::px;
+using namespace forms::rows;
 
 inline constexpr Colour olive = forms::colours::olive;
 inline constexpr Colour orange = 0x000080FF;
@@ -33,97 +31,53 @@ inline const forms::FontSpec times9{.name = "Times New Roman", .points = 9, .bol
 
 // A transparent label without caption that catches the drags over a part.
 inline ControlSpec hotArea(int index, float left, float top, float width, float height) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(height),
-            .transparent = true};
+    return label("Label1", index, left, top, width, height, "", {.transparent = true});
 }
 
 // A boxed readout of a meter.
 inline ControlSpec readout(int index, float left, float top, float width, Colour back,
                            const char* caption, bool visible = true) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(20),
-            .caption = caption,
-            .visible = visible,
-            .backColour = back,
-            .font = times12,
-            .alignment = forms::Alignment::Centre,
-            .border = true};
+    return label("Label1", index, left, top, width, 20, caption,
+                 {.visible = visible,
+                  .backColour = back,
+                  .font = times12,
+                  .alignment = forms::Alignment::Centre,
+                  .border = true});
 }
 
 // A caption on a transparent background.
 inline ControlSpec caption(int index, float left, float top, float width, float height,
                            const char* text, const forms::FontSpec& font = kai12,
                            Colour colour = forms::colours::black, bool visible = true) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(height),
-            .caption = text,
-            .visible = visible,
-            .foreColour = colour,
-            .transparent = true,
-            .font = font};
+    return label("Label1", index, left, top, width, height, text,
+                 {.visible = visible, .foreColour = colour, .transparent = true, .font = font});
 }
 
-inline ControlSpec line(const char* name, int index, float x1, float y1, float x2, float y2,
-                        int width = 1, Colour colour = forms::colours::black, int style = 1,
+// A part of the apparatus drawn as a shape on a transparent background; fillStyle 1 leaves it
+// open, 0 fills it solid.
+inline ControlSpec part(const char* name, int index, float left, float top, float width,
+                        float height, Colour border, int borderWidth = 1, int fillStyle = 1,
+                        Colour fill = 0, forms::ShapeKind kind = forms::ShapeKind::Rectangle,
                         bool visible = true) {
-    return {.kind = ControlKind::Line,
-            .name = name,
-            .index = index,
-            .x1 = px(x1),
-            .y1 = px(y1),
-            .x2 = px(x2),
-            .y2 = px(y2),
-            .visible = visible,
-            .borderColour = colour,
-            .borderWidth = width,
-            .borderStyle = style};
+    return shape(name, index, left, top, width, height,
+                 {.visible = visible,
+                  .transparent = true,
+                  .shape = kind,
+                  .borderColour = border,
+                  .borderWidth = borderWidth,
+                  .fillStyle = fillStyle,
+                  .fillColour = fill});
 }
 
-// A shape; fillStyle 1 leaves it open, 0 fills it solid.
-inline ControlSpec shape(const char* name, int index, float left, float top, float width,
-                         float height, Colour border, int borderWidth = 1, int fillStyle = 1,
-                         Colour fill = 0, forms::ShapeKind kind = forms::ShapeKind::Rectangle,
-                         bool visible = true) {
-    return {.kind = ControlKind::Shape,
-            .name = name,
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(height),
-            .visible = visible,
-            .transparent = true,
-            .shape = kind,
-            .borderColour = border,
-            .borderWidth = borderWidth,
-            .fillStyle = fillStyle,
-            .fillColour = fill};
+// A part filled solid in its colour.
+inline ControlSpec filled(const char* name, int index, float left, float top, float width,
+                          float height, Colour colour) {
+    return part(name, index, left, top, width, height, colour, 1, 0, colour);
 }
 
 // The hidden picture box that holds the hand pointer.
 inline ControlSpec handBox(const char* name, int index = -1) {
-    return {.kind = ControlKind::PictureBox,
-            .name = name,
-            .index = index,
-            .width = px(32),
-            .height = px(32),
-            .visible = false};
+    return picture(name, index, 0, 0, 32, 32, false);
 }
 
 } // namespace circuit::rows

@@ -1,5 +1,7 @@
 #include "demos/electrolysis/pictures.h"
 
+#include "demos/circuit/battery_loop.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -29,10 +31,9 @@ QImage apparatus(const Circuit& c) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // The battery loop through the knife switch and the whole slide wire.
-    p.drawPolyline(QPolygon({{86, 32}, {c.ammeterWireX, 32}, {c.ammeterWireX, 76}, {56, 76}}));
-    p.drawLine(104, 32, 176, 32);
-    p.drawPolyline(
-        QPolygon({{200, 32}, {c.loopRightX, 32}, {c.loopRightX, 76}, {c.barRightX, 76}}));
+    circuit::drawBatteryLoop(
+        p,
+        {.leftWireX = c.ammeterWireX, .rightWireX = c.loopRightX, .slideWireRightX = c.barRightX});
     // The cell circuit: from the slide wire's left end through the ammeter to one electrode,
     // and from the slider's lead to the other.
     p.drawPolyline(QPolygon({{c.ammeterWireX, 76},
@@ -44,17 +45,7 @@ QImage apparatus(const Circuit& c) {
     p.drawPolyline(
         QPolygon({{c.leftElectrodeX, 168}, {c.leftElectrodeX, 144}, {c.voltmeterLeft, 144}}));
     p.drawLine(c.voltmeterRight, 144, c.rightElectrodeX, 144);
-    // Battery plates: tall red and short blue by turns.
-    for (int i = 0; i < 4; ++i) {
-        const bool tall = i % 2 == 0;
-        p.setPen(QPen(tall ? QColor(255, 0, 0) : QColor(0, 0, 192), 2));
-        p.drawLine(86 + 6 * i, tall ? 24 : 28, 86 + 6 * i, tall ? 40 : 36);
-    }
-    // Switch contacts and meter rings.
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPoint(176, 32), 2, 2);
-    p.drawEllipse(QPoint(200, 32), 2, 2);
+    // The meter rings.
     p.setBrush(Qt::white);
     p.setPen(QPen(Qt::black, 2));
     p.drawEllipse(c.ammeterRing, 10, 10);

@@ -20,25 +20,12 @@ constexpr Colour bridgeBlue = 0x00FF8080;
 constexpr const char* instruction = "请用鼠标扳下开关后，在可变电阻的滑线处按下鼠标并缓慢拖动之。";
 
 ControlSpec otherSystemButton() {
-    return {.kind = ControlKind::CommandButton,
-            .name = "Command1",
-            .left = px(424),
-            .top = px(16),
-            .width = px(81),
-            .height = px(25),
-            .caption = "另一系统",
-            .font = song9,
-            .tabIndex = 0};
-}
-
-ControlSpec filled(const char* name, int index, float left, float top, float width, float height,
-                   Colour colour) {
-    return shape(name, index, left, top, width, height, colour, 1, 0, colour);
+    return commandButton("Command1", -1, 424, 16, 81, 25, "另一系统", song9, 0);
 }
 
 ControlSpec bubble(int index, float left, float top) {
-    return shape("Shape3", index, left, top, 5, 5, forms::colours::black, 1, 0,
-                 forms::colours::white, ShapeKind::Circle, false);
+    return part("Shape3", index, left, top, 5, 5, forms::colours::black, 1, 0,
+                forms::colours::white, ShapeKind::Circle, false);
 }
 
 constexpr std::array<std::array<float, 2>, bubbleCount> bubblePlaces = {{
@@ -61,25 +48,19 @@ ControlSpec slider(float x) {
     return line("Line1", 13, x, 80, x, 95, 2, sliderBrown);
 }
 ControlSpec cell() {
-    return shape("Shape1", 0, 56, 152, 145, 153, cellGreen, 8, 1, 0, ShapeKind::RoundedRectangle);
+    return part("Shape1", 0, 56, 152, 145, 153, cellGreen, 8, 1, 0, ShapeKind::RoundedRectangle);
 }
 ControlSpec solution(int index, float left, float width) {
-    return {.kind = ControlKind::Shape,
-            .name = "Shape2",
-            .index = index,
-            .left = px(left),
-            .top = px(208),
-            .width = px(width),
-            .height = px(92),
-            .transparent = true,
-            .borderColour = cyan,
-            .borderStyle = 0,
-            .fillStyle = 6,
-            .fillColour = cyan};
+    return shape("Shape2", index, left, 208, width, 92,
+                 {.transparent = true,
+                  .borderColour = cyan,
+                  .borderStyle = 0,
+                  .fillStyle = 6,
+                  .fillColour = cyan});
 }
 ControlSpec plotArea(float left, float top, float width, float height) {
     // The white of the plot lies in the window picture, so that points show in front of it.
-    return shape("Shape2", 6, left, top, width, height, forms::colours::black);
+    return part("Shape2", 6, left, top, width, height, forms::colours::black);
 }
 
 std::vector<ControlSpec> hydrochloricControls() {
@@ -154,7 +135,7 @@ std::vector<ControlSpec> copperZincControls() {
         slideWire(200),
         filled("Shape2", 1, 72, 176, 9, 113, lightOrange),
         filled("Shape2", 2, 160, 176, 9, 113, lightYellow),
-        shape("Shape1", 1, 100, 192, 41, 49, bridgeBlue, 8, 1, 0, ShapeKind::RoundedRectangle),
+        part("Shape1", 1, 100, 192, 41, 49, bridgeBlue, 8, 1, 0, ShapeKind::RoundedRectangle),
         solution(4, 60, 60),
         solution(5, 121, 76),
         cell(),

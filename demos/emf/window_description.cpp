@@ -20,15 +20,7 @@ constexpr Colour red = forms::colours::red;
 constexpr Colour navy = forms::colours::navy;
 
 ControlSpec formula(int index, float left, float top, float width, float height, bool visible) {
-    return {.kind = ControlKind::PictureBox,
-            .name = "Picture1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(width),
-            .height = px(height),
-            .visible = visible,
-            .backColour = white};
+    return picture("Picture1", index, left, top, width, height, visible, white);
 }
 
 ControlSpec gap(int index, float x1, float y1, float x2, float y2) {
@@ -36,7 +28,7 @@ ControlSpec gap(int index, float x1, float y1, float x2, float y2) {
 }
 
 ControlSpec resistanceWire(int index, float left, float top, float width) {
-    return shape("Shape1", index, left, top, width, 6, orange, 1, 0, orange);
+    return part("Shape1", index, left, top, width, 6, orange, 1, 0, orange);
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -74,20 +66,11 @@ const std::vector<ControlSpec>& controls() {
         line("Line1", 13, 183, 96, 183, 104),
         line("Line1", 14, 191, 96, 191, 104),
         line("Line1", 15, 199, 96, 199, 104),
-        shape("Shape1", 8, 136, 96, 73, 12, forms::colours::black, 1, 0, white),
-        {.kind = ControlKind::Label,
-         .name = "Label1",
-         .index = 14,
-         .left = px(135),
-         .top = px(96),
-         .width = px(76),
-         .height = px(47),
-         .caption = "         检流计",
-         .backColour = 0x8000000A,
-         .font = song9,
-         .border = true},
-        shape("Shape1", 11, 172, 52, 8, 8, forms::colours::black, 1, 0, forms::colours::black,
-              ShapeKind::Circle),
+        part("Shape1", 8, 136, 96, 73, 12, forms::colours::black, 1, 0, white),
+        label("Label1", 14, 135, 96, 76, 47, "         检流计",
+              {.backColour = 0x8000000A, .font = song9, .border = true}),
+        part("Shape1", 11, 172, 52, 8, 8, forms::colours::black, 1, 0, forms::colours::black,
+             ShapeKind::Circle),
         // Cells: a long and a short plate across the wire, which a gap parts between them.
         line("Line1", 2, 6, 98, 26, 98, 2, red),
         line("Line1", 3, 10, 104, 22, 104, 3),
@@ -99,14 +82,14 @@ const std::vector<ControlSpec>& controls() {
         gap(1, 336, 99, 336, 103),
         gap(2, 99, 238, 103, 238),
         gap(3, 159, 36, 195, 36),
-        shape("Shape1", 6, 16, 156, 49, 19, sliderBrown, 2),
-        shape("Shape1", 4, 200, 220, 80, 19, leverRed, 2),
+        part("Shape1", 6, 16, 156, 49, 19, sliderBrown, 2),
+        part("Shape1", 4, 200, 220, 80, 19, leverRed, 2),
         resistanceWire(1, 16, 168, 105),
         resistanceWire(2, 200, 232, 105),
         resistanceWire(3, 232, 171, 56),
         line("Line1", 1, 176, 174, 176, 56, 1),
-        shape("Shape1", 10, 16, 36, 321, 139, forms::colours::black),
-        shape("Shape1", 0, 16, 174, 321, 65, forms::colours::black),
+        part("Shape1", 10, 16, 36, 321, 139, forms::colours::black),
+        part("Shape1", 0, 16, 174, 321, 65, forms::colours::black),
     };
     return rows;
 }

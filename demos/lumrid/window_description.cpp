@@ -3,14 +3,11 @@
 #include "demos/lumrid/window_description.h"
 
 #include "demos/roundtrip/description_rows.h"
-#include "forms/units.h"
 
 namespace lumrid {
 
-using forms::ControlKind;
 using forms::ControlSpec;
 using forms::FontSpec;
-using forms::px;
 using forms::ShapeKind;
 
 namespace {
@@ -24,15 +21,7 @@ const FontSpec timesNumber{.name = "Times New Roman", .points = 12, .bold = true
 
 // A 2 x 2 grain outlined in its colour.
 ControlSpec grain(const char* name, int index, int left, int top, forms::Colour outline) {
-    return {.kind = ControlKind::Shape,
-            .name = name,
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(2),
-            .height = px(2),
-            .transparent = true,
-            .borderColour = outline};
+    return shape(name, index, left, top, 2, 2, {.transparent = true, .borderColour = outline});
 }
 
 constexpr int upHatch = 4, downHatch = 5;
@@ -40,14 +29,7 @@ constexpr int upHatch = 4, downHatch = 5;
 const ControlSpec controls[] = {
     variantOption(0, 448, 24, 137, "不可逆收缩扩张", 0),
     variantOption(1, 448, 48, 145, "  可逆收缩扩张", 1),
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = px(592),
-     .top = px(32),
-     .width = px(96),
-     .height = px(25),
-     .caption = contractCaption,
-     .tabIndex = 2},
+    commandButton("Command1", -1, 592, 32, 96, 25, contractCaption, {}, 2),
     // Result formulas.
     picture(2, 56, 424, 569, 64, false),
     picture(3, 112, 424, 295, 64, false),
@@ -81,39 +63,15 @@ const ControlSpec controls[] = {
     line("Line1", 2, 544, 384, 424, 384, 3),
     line("Line1", 1, 482, 104, 482, 384),
     line("Line1", 3, 688, 192, 592, 192, 2),
-    {.kind = ControlKind::Shape,
-     .name = "Shape2",
-     .index = 1,
-     .left = px(470),
-     .top = px(99),
-     .width = px(4),
-     .height = px(4),
-     .backColour = black,
-     .transparent = false,
-     .shape = ShapeKind::Circle,
-     .borderColour = black},
-    {.kind = ControlKind::Shape,
-     .name = "Shape2",
-     .index = 0,
-     .left = px(454),
-     .top = px(88),
-     .width = px(33),
-     .height = px(25),
-     .shape = ShapeKind::Circle,
-     .borderColour = pulleyBorder,
-     .fillStyle = 0,
-     .fillColour = pulleyFill},
-    {.kind = ControlKind::Shape,
-     .name = "Shape1",
-     .index = 1,
-     .left = px(400),
-     .top = px(82),
-     .width = px(4),
-     .height = px(2),
-     .backColour = white,
-     .transparent = false,
-     .borderColour = white,
-     .borderWidth = 10},
+    shape("Shape2", 1, 470, 99, 4, 4,
+          {.backColour = black, .shape = ShapeKind::Circle, .borderColour = black}),
+    shape("Shape2", 0, 454, 88, 33, 25,
+          {.shape = ShapeKind::Circle,
+           .borderColour = pulleyBorder,
+           .fillStyle = 0,
+           .fillColour = pulleyFill}),
+    shape("Shape1", 1, 400, 82, 4, 2,
+          {.backColour = white, .borderColour = white, .borderWidth = 10}),
     // The work diagram: ratio levels, area ticks and their captions inside a black frame.
     caption(17, 168, 164, 80, "恒温恒压", kai12Bold),
     caption(2, 120, 216, 24, "3/2", timesNumber),
@@ -124,20 +82,12 @@ const ControlSpec controls[] = {
     caption(11, 192, 400, 10, "1", timesIndex),
     caption(10, 376, 392, 17, " A"),
     caption(12, 390, 400, 10, "2", timesIndex),
-    line("Line2", 4, 144, 224, 400, 224, 1, dotted),
-    line("Line2", 1, 144, 280, 400, 280, 1, dotted),
-    line("Line2", 5, 144, 336, 400, 336, 1, dotted),
+    line("Line2", 4, 144, 224, 400, 224, 1, black, dotted),
+    line("Line2", 1, 144, 280, 400, 280, 1, black, dotted),
+    line("Line2", 5, 144, 336, 400, 336, 1, black, dotted),
     line("Line2", 2, 192, 386, 192, 392),
     line("Line2", 3, 384, 384, 384, 392),
-    {.kind = ControlKind::Shape,
-     .name = "Shape2",
-     .index = 2,
-     .left = px(140),
-     .top = px(184),
-     .width = px(261),
-     .height = px(208),
-     .transparent = true,
-     .borderColour = black},
+    shape("Shape2", 2, 140, 184, 261, 208, {.transparent = true, .borderColour = black}),
 };
 
 const forms::TimerSpec timers[] = {{"Timer1", 0, 100, false}, {"Timer1", 1, 100, false}};

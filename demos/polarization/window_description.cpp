@@ -19,21 +19,7 @@ constexpr Colour cyan = forms::colours::cyan;
 constexpr int dashed = 2;
 
 ControlSpec button(int index, float left, const char* caption) {
-    return {.kind = ControlKind::CommandButton,
-            .name = "Command1",
-            .index = index,
-            .left = px(left),
-            .top = px(56),
-            .width = px(57),
-            .height = px(24),
-            .caption = caption,
-            .font = kai12,
-            .tabIndex = index};
-}
-
-ControlSpec filled(const char* name, int index, float left, float top, float width, float height,
-                   Colour colour) {
-    return shape(name, index, left, top, width, height, colour, 1, 0, colour);
+    return commandButton("Command1", index, left, 56, 57, 24, caption, kai12, index);
 }
 
 // The reference electrode and its wires, hidden until a button places them; the design stands at
@@ -51,18 +37,11 @@ const std::vector<ControlSpec>& controls() {
         hotArea(5, 48, 72, 219, 24),
         readout(0, 32, 112, 39, ammeterGreen, ""),
         readout(1, 112, 144, 49, meterBlue, "", false),
-        {.kind = ControlKind::Label,
-         .name = "Label1",
-         .index = 3,
-         .left = px(152),
-         .top = px(144),
-         .width = px(64),
-         .height = px(18),
-         .caption = "电位计",
-         .visible = false,
-         .transparent = true,
-         .font = kai12,
-         .alignment = forms::Alignment::Right},
+        label("Label1", 3, 152, 144, 64, 18, "电位计",
+              {.visible = false,
+               .transparent = true,
+               .font = kai12,
+               .alignment = forms::Alignment::Right}),
         caption(23, 112, 184, 70, 18, "甘汞电极", kai12, forms::colours::black, false),
         caption(2, 14, 113, 14, 18, "A", times12),
         caption(6, 80, 146, 12, 18, "-", times12),
@@ -111,20 +90,11 @@ const std::vector<ControlSpec>& controls() {
         filled("Shape2", 3, 56, 72, 176, 9, orange),
         filled("Shape2", 1, 72, 176, 9, 113, grey),
         filled("Shape2", 2, 200, 176, 9, 113, grey),
-        {.kind = ControlKind::Shape,
-         .name = "Shape2",
-         .index = 4,
-         .left = px(52),
-         .top = px(208),
-         .width = px(168),
-         .height = px(88),
-         .transparent = true,
-         .borderStyle = 0,
-         .fillStyle = 6,
-         .fillColour = cyan},
-        shape("Shape1", 0, 48, 160, 176, 140, 0x0000C000, 4, 1, 0, ShapeKind::RoundedRectangle),
+        shape("Shape2", 4, 52, 208, 168, 88,
+              {.transparent = true, .borderStyle = 0, .fillStyle = 6, .fillColour = cyan}),
+        part("Shape1", 0, 48, 160, 176, 140, 0x0000C000, 4, 1, 0, ShapeKind::RoundedRectangle),
         // The white of the plot lies in the window picture, so that points show in front of it.
-        shape("Shape2", 6, 324, 88, 244, 193, forms::colours::black),
+        part("Shape2", 6, 324, 88, 244, 193, forms::colours::black),
     };
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "demos/tirvane/window_description.h"
 
+#include "forms/description_rows.h"
 #include "forms/units.h"
 
 namespace tirvane {
@@ -7,6 +8,7 @@ namespace tirvane {
 using forms::ControlKind;
 using forms::ControlSpec;
 using forms::px;
+using namespace forms::rows;
 
 namespace {
 
@@ -14,17 +16,8 @@ const forms::FontSpec axisFont{
     .name = "Times New Roman", .points = 14.25, .bold = true, .italic = true};
 
 ControlSpec axisLetter(int index, int left, int top, const char* caption) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .index = index,
-            .left = px(left),
-            .top = px(top),
-            .width = px(25),
-            .height = px(25),
-            .caption = caption,
-            .transparent = true,
-            .font = axisFont,
-            .wordWrap = false};
+    return label("Label1", index, left, top, 25, 25, caption,
+                 {.transparent = true, .font = axisFont, .wordWrap = false});
 }
 
 ControlSpec panel(int index, int left) {
@@ -38,15 +31,7 @@ ControlSpec panel(int index, int left) {
 }
 
 ControlSpec button(int index, int left, int tabIndex) {
-    return {.kind = ControlKind::CommandButton,
-            .name = "Command1",
-            .index = index,
-            .left = px(left),
-            .top = px(88),
-            .width = px(25),
-            .height = px(57),
-            .caption = startCaption,
-            .tabIndex = tabIndex};
+    return commandButton("Command1", index, left, 88, 25, 57, startCaption, {}, tabIndex);
 }
 
 // The axis letters lie on the panels' pictures, so they stand before the panels.
