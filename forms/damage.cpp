@@ -8,55 +8,14 @@
 
 namespace forms {
 
-QRect paintedBounds(const Control& c) {
-    if (c.kind == ControlKind::Line) {
-        const int margin = std::max(c.borderWidth, 1) + 1;
-        return QRect(QPoint(pixelOf(c.x1), pixelOf(c.y1)), QPoint(pixelOf(c.x2), pixelOf(c.y2)))
-            .normalized()
-            .adjusted(-margin, -margin, margin, margin);
-    }
-    const QRect r(pixelOf(c.left), pixelOf(c.top), pixelOf(c.width), pixelOf(c.height));
-    if (c.kind != ControlKind::Shape) return r;
-    const int margin = std::max(c.borderWidth, 1) + 1;
-    return r.adjusted(-margin, -margin, margin, margin);
-}
-
-ControlLook lookOf(const Control& c) {
-    // A hosted player shows its clip's picture even while the control itself is hidden.
-    const bool shown = c.visible || (c.player && c.player->showsPicture());
-    if (!shown) return {};
-    ControlLook look{.shown = true,
-                     .kind = c.kind,
-                     .bounds = paintedBounds(c),
-                     .caption = c.caption,
-                     .enabled = c.enabled,
-                     .value = c.value,
-                     .foreColour = c.foreColour,
-                     .backColour = c.backColour,
-                     .borderColour = c.borderColour,
-                     .fillColour = c.fillColour,
-                     .transparent = c.transparent,
-                     .multiLine = c.multiLine,
-                     .wordWrap = c.wordWrap,
-                     .border = c.border,
-                     .graphical = c.graphical,
-                     .font = c.font,
-                     .alignment = c.alignment,
-                     .shape = c.shape,
-                     .borderWidth = c.borderWidth,
-                     .borderStyle = c.borderStyle,
-                     .fillStyle = c.fillStyle,
-                     .picture = c.picture.cacheKey(),
-                     .verticalScrollBar = c.verticalScrollBar,
-                     .firstLine = c.firstLine};
-    if (c.kind == ControlKind::Line) {
-        look.end1 = QPoint(pixelOf(c.x1), pixelOf(c.y1));
-        look.end2 = QPoint(pixelOf(c.x2), pixelOf(c.y2));
-    }
-    return look;
-}
-
 namespace {
+
+// How far a shape's border may reach past its bounds. A wide border is stroked with mitred
+// corners, which on a shape narrower or lower than the border reach out as far as the pen's
+// miter limit: twice the border's width.
+int shapeMargin(int borderWidth) {
+    return borderWidth > 1 ? 2 * borderWidth + 1 : 2;
+}
 
 // How far from an edge a control's pixels may depend on where that edge lies, for the kinds
 // whose pixels away from their edges stay put when an edge moves: a rectangle's inside is one
@@ -67,8 +26,9 @@ std::optional<int> edgeReach(const ControlLook& look) {
     const bool solidBorder = look.borderStyle <= 1 || look.borderStyle == 6 || border > 1;
     switch (look.kind) {
     case ControlKind::Shape:
+        // From the painted edge in to the inner side of the border.
         if (look.shape != ShapeKind::Rectangle || !solidBorder) return {};
-        return 2 * (border + 1);
+        return shapeMargin(look.borderWidth) + border + 1;
     case ControlKind::Line:
         if ((look.end1.x() != look.end2.x() && look.end1.y() != look.end2.y()) || !solidBorder)
             return {};
@@ -128,6 +88,54 @@ bool joinCheapestPair(std::vector<QRect>& pieces, int smallWaste, std::size_t mo
 }
 
 } // namespace
+
+QRect paintedBounds(const Control& c) {
+    if (c.kind == ControlKind::Line) {
+        const int margin = std::max(c.borderWidth, 1) + 1;
+        return QRect(QPoint(pixelOf(c.x1), pixelOf(c.y1)), QPoint(pixelOf(c.x2), pixelOf(c.y2)))
+            .normalized()
+            .adjusted(-margin, -margin, margin, margin);
+    }
+    const QRect r(pixelOf(c.left), pixelOf(c.top), pixelOf(c.width), pixelOf(c.height));
+    if (c.kind != ControlKind::Shape) return r;
+    const int margin = shapeMargin(c.borderWidth);
+    return r.adjusted(-margin, -margin, margin, margin);
+}
+
+ControlLook lookOf(const Control& c) {
+    // A hosted player shows its clip's picture even while the control itself is hidden.
+    const bool shown = c.visible || (c.player && c.player->showsPicture());
+    if (!shown) return {};
+    ControlLook look{.shown = true,
+                     .kind = c.kind,
+                     .bounds = paintedBounds(c),
+                     .caption = c.caption,
+                     .enabled = c.enabled,
+                     .value = c.value,
+                     .foreColour = c.foreColour,
+                     .backColour = c.backColour,
+                     .borderColour = c.borderColour,
+                     .fillColour = c.fillColour,
+                     .transparent = c.transparent,
+                     .multiLine = c.multiLine,
+                     .wordWrap = c.wordWrap,
+                     .border = c.border,
+                     .graphical = c.graphical,
+                     .font = c.font,
+                     .alignment = c.alignment,
+                     .shape = c.shape,
+                     .borderWidth = c.borderWidth,
+                     .borderStyle = c.borderStyle,
+                     .fillStyle = c.fillStyle,
+                     .picture = c.picture.cacheKey(),
+                     .verticalScrollBar = c.verticalScrollBar,
+                     .firstLine = c.firstLine};
+    if (c.kind == ControlKind::Line) {
+        look.end1 = QPoint(pixelOf(c.x1), pixelOf(c.y1));
+        look.end2 = QPoint(pixelOf(c.x2), pixelOf(c.y2));
+    }
+    return look;
+}
 
 std::vector<QRect> repaintPieces(const QRegion& damage) {
     // A region cuts overlapping rectangles into many bands. Each band joins the nearby piece it

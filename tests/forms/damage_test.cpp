@@ -96,9 +96,10 @@ TEST_F(DamageTest, ChangedControlsDamageTheirOldAndNewPlacesOnly) {
     form.takeDamage();
     form.control("Label1").caption = "二";
     EXPECT_EQ(form.takeDamage(), QRegion(10, 10, 60, 20));
-    // A 6-pixel border reaches past the shape's bounds; the margin is that width and one more.
+    // A 6-pixel border may reach past the shape's bounds as far as a mitred corner does: the
+    // margin is twice that width and one more.
     form.control("Shape1").left += 40;
-    EXPECT_EQ(form.takeDamage(), QRegion(13, 53, 44, 44) + QRegion(53, 53, 44, 44));
+    EXPECT_EQ(form.takeDamage(), QRegion(7, 47, 56, 56) + QRegion(47, 47, 56, 56));
     form.control("Command1").visible = false;
     EXPECT_EQ(form.takeDamage(), QRegion(100, 10, 60, 24));
     form.control("Command1").visible = false; // hidden again: nothing new
@@ -110,9 +111,10 @@ TEST_F(DamageTest, ChangedControlsDamageTheirOldAndNewPlacesOnly) {
 // band around that edge alone, from its old place to its new one.
 TEST_F(DamageTest, AnEdgeThatMovesDamagesOnlyTheBandAroundIt) {
     form.takeDamage();
-    // The 6-pixel border reaches 7 pixels past the bounds; the band reaches twice that inside.
+    // The 6-pixel border's margin is 13 pixels; the band reaches from the painted edge in past
+    // the border's inner side, 13 + 6 + 1 pixels.
     form.control("Shape1").width += 10;
-    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(56 - 14, 53), QPoint(66, 96))));
+    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(62 - 20, 47), QPoint(72, 102))));
     // A 3-pixel level line's band reaches 8 pixels past its end.
     Control& line = form.control("Line1");
     line.y2 = line.y1;
@@ -143,6 +145,9 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
         {"hatched shape", [](Form& f) { f.control("Shape1").fillStyle = 7; }},
         {"hatched shape moves", [](Form& f) { f.control("Shape1").left += 3; }},
         {"hatched shape narrows", [](Form& f) { f.control("Shape1").width -= 13; }},
+        // Narrower than its border: the mitred corners reach far above and below.
+        {"thin shape", [](Form& f) { f.control("Shape1").width = 1; }},
+        {"thin shape moves", [](Form& f) { f.control("Shape1").left += 2; }},
         {"line end", [](Form& f) { f.control("Line1").x2 = 60; }},
         {"level line", [](Form& f) { f.control("Line1").y2 = f.control("Line1").y1; }},
         {"level line longer", [](Form& f) { f.control("Line1").x2 -= 9; }},

@@ -1,7 +1,8 @@
 // Drives every window with random user input on the virtual clock, from a fixed seed: moves,
 // presses and releases (unpaired too, and far outside the window), clicks, double clicks, keys,
 // menu choices, dialog answers, timer ticks, clock jumps, resizes, and reopening a window that
-// closed. After every event the window must still agree with the mouse and the clock.
+// closed. After every event the window must still agree with the mouse and the clock, and the
+// window repainted from its damage alone must look as the window rendered afresh.
 // SOAK_EVENTS sets the number of events per window.
 #include "tests/soak/soak_windows.h"
 #include "tests/support/fake_services.h"
@@ -71,6 +72,7 @@ class Soak {
     void open() {
         form_ = window_.make(fakes_.services);
         form_->load();
+        shown_ = QImage(); // the new window is painted whole
         realButtons_ = 0;
         fakes_.pointer.buttons = 0;
     }
@@ -170,6 +172,11 @@ class Soak {
 
     void checkInvariants(int event) {
         if (form_->unloaded()) return;
+        // What an event changed lies in its damage: comparing every so often keeps the soak fast.
+        repaintChanges(shown_, *form_);
+        if (event % 50 == 0) {
+            ASSERT_TRUE(shown_ == form_->render()) << "after event " << event;
+        }
         // The window never holds a button the mouse does not hold.
         ASSERT_EQ(form_->heldButtons() & ~realButtons_, 0) << "after event " << event;
         // No tick is left overdue once the clock has run.
@@ -182,6 +189,7 @@ class Soak {
     FakeServices fakes_;
     std::shared_ptr<Form> form_;
     int realButtons_ = 0;
+    QImage shown_; // the window as repainted from damage only
 };
 
 class SoakTest : public ::testing::TestWithParam<std::size_t> {};
