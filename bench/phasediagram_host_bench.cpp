@@ -3,28 +3,14 @@
 // held that changes nothing (goal: at most 0.05 ms, and nothing repainted). Each runs with the
 // host that repaints only what changed and, for comparison, with a full repaint per event.
 #include "bench/offscreen_host.h"
-#include "phasediagram/phase_diagram_window.h"
-#include "tests/support/fake_services.h"
+#include "bench/water_window.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using phasediagram::PhaseDiagramWindow;
-
-struct WaterWindow {
-    forms::testing::FakeServices fakes;
-    PhaseDiagramWindow window{fakes.services};
-    // Past the title screen (its menu dismissed), as a user meets the diagram.
-    WaterWindow() {
-        window.load();
-        window.advanceTo(10100);
-        window.ShowWaterDiagram();
-    }
-};
-
 template <typename Host> void waterDragStepShown_goal200us(benchmark::State& state) {
-    WaterWindow w;
+    bench::WaterWindow w;
     Host host;
     host.show(w.window);
     w.window.pointerPress(forms::LeftButton, 0, 300, 200);
@@ -43,7 +29,7 @@ BENCHMARK_TEMPLATE(waterDragStepShown_goal200us, bench::FullRepaintHost)
     ->Unit(benchmark::kMicrosecond);
 
 template <typename Host> void hoverMoveShown_goal50us(benchmark::State& state) {
-    WaterWindow w;
+    bench::WaterWindow w;
     Host host;
     w.window.pointerMove(0, 0, 300, 200); // the hand pointer is on
     host.show(w.window);

@@ -1,11 +1,11 @@
 // Costs of one forward-leg tick of the round-trip demonstrations: vasko and lumrid move the
 // apparatus and redraw the hatched work area from its fixed end (vasko's reversible variant
 // hatches the next columns under the isotherm instead), halvek moves the piston and the layers.
+#include "bench/leg_ticks.h"
 #include "demos/halvek/evaporation_window.h"
 #include "demos/lumrid/surface_work_window.h"
 #include "demos/vasko/stage_tables.h"
 #include "demos/vasko/volume_work_window.h"
-#include "tests/support/fake_services.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -19,26 +19,8 @@ std::unique_ptr<roundtrip::RoundTripForm> makeWindow(forms::Services& services) 
     return std::make_unique<Window>(services);
 }
 
-// Runs the forward leg of a variant tick by tick, starting a fresh window whenever the leg ends
-// (outside the timing).
 void forwardLegTick(benchmark::State& state, MakeWindow make, int variant) {
-    forms::testing::FakeServices fakes;
-    std::unique_ptr<roundtrip::RoundTripForm> window;
-    const auto start = [&] {
-        window = make(fakes.services);
-        window->load();
-        window->selectOption(window->control("Option1", variant));
-        window->StartLeg();
-    };
-    start();
-    for (auto _ : state) {
-        if (!window->timer("Timer1", 0).enabled()) {
-            state.PauseTiming();
-            start();
-            state.ResumeTiming();
-        }
-        window->LegTick(0);
-    }
+    bench::forwardLegTicks(state, make, variant, [](forms::Form&) {});
 }
 BENCHMARK_CAPTURE(forwardLegTick, vaskoOneStep, makeWindow<vasko::VolumeWorkWindow>, vasko::oneStep)
     ->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // The whole path of vasko's reversible leg tick, with the window painted offscreen (goal: at
 // most 0.1 ms a tick, on one thread; the handler alone is in roundtrip_bench), and a resize of
 // the window to 2560 x 1440 (goal: at most 20 ms).
+#include "bench/leg_ticks.h"
 #include "bench/offscreen_host.h"
 #include "demos/vasko/stage_tables.h"
 #include "demos/vasko/volume_work_window.h"
@@ -12,33 +13,14 @@
 
 namespace {
 
-// Runs the forward leg of the variant tick by tick, starting a fresh window whenever the leg
-// ends (outside the timing).
-template <typename Host> void forwardLegTick(benchmark::State& state, int variant) {
-    forms::testing::FakeServices fakes;
-    std::unique_ptr<vasko::VolumeWorkWindow> window;
-    std::unique_ptr<Host> host;
-    const auto start = [&] {
-        window = std::make_unique<vasko::VolumeWorkWindow>(fakes.services);
-        host = std::make_unique<Host>();
-        window->load();
-        window->selectOption(window->control("Option1", variant));
-        window->StartLeg();
-        host->show(*window);
-    };
-    start();
-    for (auto _ : state) {
-        if (!window->timer("Timer1", 0).enabled()) {
-            state.PauseTiming();
-            start();
-            state.ResumeTiming();
-        }
-        window->LegTick(0);
-        host->show(*window);
-    }
-}
 template <typename Host> void reversibleTickShown_goal100us(benchmark::State& state) {
-    forwardLegTick<Host>(state, vasko::reversible);
+    Host host;
+    bench::forwardLegTicks(
+        state,
+        [](forms::Services& services) {
+            return std::make_unique<vasko::VolumeWorkWindow>(services);
+        },
+        vasko::reversible, [&host](forms::Form& window) { host.show(window); });
 }
 BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::DamageHost)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::FullRepaintHost)
