@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace forms {
 
@@ -164,6 +165,18 @@ QPen borderPen(const Control& c) {
                 Qt::MiterJoin);
 }
 
+// The whole pixels a rectangle's fill covers: those whose centres lie inside it, a centre on the
+// left or top edge counting out and one on the right or bottom edge in, as the painter counts
+// them for a shape inside the window. The painter counts a centre on the edge otherwise where a
+// shape reaches past the window's edge and the repaint is not clipped, so a fill given in whole
+// pixels looks the same however much of the window is repainted.
+QRect pixelsInside(const QRectF& r) {
+    const auto first = [](double edge) { return static_cast<int>(std::floor(edge - 0.5)) + 1; };
+    const auto last = [](double edge) { return static_cast<int>(std::floor(edge - 0.5)); };
+    return QRect(QPoint(first(r.left()), first(r.top())),
+                 QPoint(last(r.right()), last(r.bottom())));
+}
+
 void paintShape(QPainter& p, const Control& c) {
     QRectF r = boundsOf(c);
     if (c.shape == ShapeKind::Square || c.shape == ShapeKind::Circle ||
@@ -179,7 +192,7 @@ void paintShape(QPainter& p, const Control& c) {
     const QRectF inner = w == 1    ? r.adjusted(0.5, 0.5, -0.5, -0.5)
                          : centred ? r.adjusted(0, 0, -1, -1)
                                    : r.adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
-    const auto draw = [&](QPainter& painter) {
+    const auto draw = [&](QPainter& painter, bool outline) {
         switch (c.shape) {
         case ShapeKind::Oval:
         case ShapeKind::Circle:
@@ -192,7 +205,10 @@ void paintShape(QPainter& p, const Control& c) {
             break;
         }
         default:
-            painter.drawRect(inner);
+            if (outline)
+                painter.drawRect(inner);
+            else
+                painter.drawRect(pixelsInside(inner));
         }
     };
     p.save();
@@ -201,13 +217,13 @@ void paintShape(QPainter& p, const Control& c) {
     p.setPen(Qt::NoPen);
     if (!c.transparent) {
         p.setBrush(toQColor(c.backColour));
-        draw(p);
+        draw(p, false);
     }
     p.setBrush(QBrush(toQColor(c.fillColour), brushStyleOf(c.fillStyle)));
-    draw(p);
+    draw(p, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(borderPen(c));
-    draw(p);
+    draw(p, true);
     p.restore();
 }
 

@@ -230,3 +230,30 @@ TEST(RepaintPieces, CoverTheDamageInFewPiecesWithoutJoiningFarPlaces) {
         scattered += QRect(i * 50, i * 50, 1, 1);
     EXPECT_EQ(repaintPieces(scattered), std::vector<QRect>{scattered.boundingRect()});
 }
+
+// A filled rectangle that reaches past the window's edge shows the same pixels whether the whole
+// window is painted or only a piece of it.
+TEST(ShapeFill, LooksTheSameInAWholeAndAPartialRepaint) {
+    const ControlSpec bar[] = {{.kind = ControlKind::Shape,
+                                .name = "Shape1",
+                                .left = px(203),
+                                .top = px(80),
+                                .width = px(322),
+                                .height = px(6),
+                                .borderStyle = 0,
+                                .fillStyle = 0,
+                                .fillColour = red}};
+    FakeServices fakes;
+    Form form{fakes.services, {{.name = "Form1", .width = px(480), .height = px(285)}, bar}};
+    form.load();
+    const QImage whole = form.render();
+    QImage part(whole.size(), QImage::Format_RGB32);
+    part.fill(Qt::green);
+    const QRect piece(184, 0, 42, 198);
+    {
+        QPainter painter(&part);
+        form.paint(painter, QRegion(piece));
+    }
+    for (int x = piece.left(); x <= piece.right(); ++x)
+        EXPECT_EQ(part.pixel(x, 82), whole.pixel(x, 82)) << x;
+}
