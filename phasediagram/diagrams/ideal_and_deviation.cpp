@@ -7,6 +7,7 @@
 // is the liquidus and the lower one the solidus, and its texts follow the liquid-solid view kind.
 // The areas of these diagrams are named by the engine's fully miscible rule.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/point_squares.h"
 
 #include <cmath>
 
@@ -77,8 +78,6 @@ const DiagramRegion vapourArea = {2,
                                    {130, 374},
                                    {126, 375},
                                    {126, 424}}};
-const DiagramRegion squareA = {11, {{123, 373}, {127, 373}, {127, 377}, {123, 377}}};
-const DiagramRegion squareB = {12, {{473, 123}, {477, 123}, {477, 127}, {473, 127}}};
 
 // The rows the three p-x diagrams share; each adds its liquid line, its upper area and its lens.
 DiagramTables lensDiagram(Formula liquidLine, Residual onLiquidLine, Residual onVapourLine,
@@ -89,13 +88,14 @@ DiagramTables lensDiagram(Formula liquidLine, Residual onLiquidLine, Residual on
     d.freshRegions = 12;
     d.curves = {acrossTheFrame(liquidLine), acrossTheFrame(vapourLine)};
     d.markers = {{125, 375, blue}, {475, 125, red}};
-    d.regions = {std::move(upperArea), vapourArea, std::move(lens), squareA, squareB};
+    d.regions = {std::move(upperArea), vapourArea, std::move(lens)};
     d.phasePointFormulas = {
         {6, {onCurve(PhaseSlot::X1, liquidPoint), onCurve(PhaseSlot::X2, vapourPointOf)}}};
     d.specialPoints = {
         {11, FlashPoint{125, 375}, {125, 375}, std::move(textA)},
         {12, FlashPoint{475, 125}, {475, 125}, std::move(textB)},
     };
+    addPointSquares(d);
     d.diagramLines = {
         {{alongTheLine(onLiquidLine)}, {1}, std::move(liquidText)},
         {{alongTheLine(onVapourLine)}, {2}, std::move(vapourText)},
@@ -247,8 +247,6 @@ DiagramTables makeTemperatureLens() {
         {6, {{472, 375}, {462, 353}, {452, 337}, {423, 296}, {378, 246}, {313, 194}, {266, 169},
              {230, 152}, {205, 144}, {155, 130}, {128, 125}, {141, 155}, {164, 187}, {192, 224},
              {227, 259}, {253, 282}, {290, 307}, {327, 329}, {382, 353}, {424, 367}}},
-        {11, {{123, 123}, {127, 123}, {127, 127}, {123, 127}}},
-        {12, {{473, 373}, {477, 373}, {477, 377}, {473, 377}}},
     };
     d.phasePointFormulas = {
         {6,
@@ -261,6 +259,7 @@ DiagramTables makeTemperatureLens() {
         {11, FlashPoint{125, 125}, {125, 125}, anyView(boilingA)},
         {12, FlashPoint{475, 375}, {475, 375}, anyView(boilingB)},
     };
+    addPointSquares(d);
     d.diagramLines = {
         {{alongTheLine([](double x, double y) { return y - dewCurve(x); })},
          {1},

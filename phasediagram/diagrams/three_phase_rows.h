@@ -57,7 +57,8 @@ template <int lineY> LinePiece alongLine(double lo, double hi) {
 }
 
 // The rows "7" and "9" share: the two vapour lines over the three-phase line at y 330, the gas
-// area above them and the squares of A's and B's boiling points and of the vapour point (270, 330).
+// area above them and the special points of A's and B's boiling points and of the vapour point
+// (270, 330).
 inline double vapourLineA(double y) {
     return std::sqrt(std::abs(-148608 - y * y + 1176 * y)) - 90;
 }
@@ -81,14 +82,6 @@ inline DiagramRegion gasAreaOver330() {
              {197, 251},
              {160, 222},
              {126, 200}}};
-}
-
-inline std::vector<DiagramRegion> boilingAndVapourSquares() {
-    return {
-        {11, {{123, 198}, {127, 198}, {127, 202}, {123, 202}}},
-        {12, {{473, 146}, {477, 146}, {477, 150}, {473, 150}}},
-        {13, {{268, 328}, {272, 328}, {272, 332}, {268, 332}}},
-    };
 }
 
 // A drag onto B's square flashes its point 2 pixels lower than a click on it does.

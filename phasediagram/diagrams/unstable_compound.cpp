@@ -3,6 +3,7 @@
 // solid A and the liquid at x 270; below the eutectic line at y 360 (liquid at x 330) C and B are
 // solid. Melting points: A (125, 120), B (475, 154); C has none.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/point_squares.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -81,14 +82,6 @@ DiagramTables makeUnstableCompound() {
         {8, {{474, 154}, {474, 359}, {331, 359}, {348, 317}, {370, 277}, {399, 234}, {437, 188}}},
         {9, {{126, 301}, {126, 424}, {199, 424}, {199, 301}}},
         {10, {{201, 361}, {201, 424}, {474, 424}, {474, 361}}},
-        {11, {{123, 118}, {127, 118}, {127, 122}, {123, 122}}},
-        {12, {{473, 152}, {477, 152}, {477, 156}, {473, 156}}},
-        {14, {{123, 298}, {127, 298}, {127, 302}, {123, 302}}},
-        {15, {{198, 298}, {202, 298}, {202, 302}, {198, 302}}},
-        {16, {{268, 298}, {272, 298}, {272, 302}, {268, 302}}},
-        {17, {{198, 358}, {202, 358}, {202, 362}, {198, 362}}},
-        {18, {{328, 358}, {332, 358}, {332, 362}, {328, 362}}},
-        {19, {{473, 358}, {477, 358}, {477, 362}, {473, 362}}},
     };
     // The liquid point first, then the pure solid; below the lines the two solids, C first.
     d.phasePointFormulas = {
@@ -108,6 +101,7 @@ DiagramTables makeUnstableCompound() {
         {18, std::nullopt, {330, 360}, anyView("三相点之一, l(A+B)")},
         {19, std::nullopt, {475, 360}, anyView("三相点之一, s(B)")},
     };
+    addPointSquares(d);
     // A drag meets these lines within 2 pixels.
     d.threePhaseLines = {
         {300, 127, 268, 2, 125, 200, 270},

@@ -3,6 +3,7 @@
 // above it, and the two-liquid area below the line. Read under the liquid-solid menu, the same
 // picture is two partially miscible solids with a transition temperature.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/point_squares.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -120,11 +121,6 @@ DiagramTables makeVapourAtSide() {
           {427, 327},
           {411, 275},
           {399, 252}}},
-        {11, {{123, 398}, {127, 398}, {127, 402}, {123, 402}}},
-        {12, {{473, 98}, {477, 98}, {477, 102}, {473, 102}}},
-        {13, {{318, 248}, {322, 248}, {322, 252}, {318, 252}}},
-        {14, {{248, 248}, {252, 248}, {252, 252}, {248, 252}}},
-        {15, {{398, 248}, {402, 248}, {402, 252}, {398, 252}}},
     };
     // The liquid point is drawn first, then the vapour (or A-rich liquid) point.
     d.phasePointFormulas = {
@@ -140,6 +136,7 @@ DiagramTables makeVapourAtSide() {
         {14, std::nullopt, {250, 250}, gasOrSolid("三相点之一, g(A+B)", "三相点之一, l(A+B)")},
         {15, std::nullopt, {400, 250}, liquidEnd},
     };
+    addPointSquares(d);
     d.threePhaseLines = {{250, 251, 399, 1, 250, 320, 400}};
     const ViewTexts liquidLine = gasOrSolid("液相线, T = f(x(l))", "固相线, T = f(x(s))");
     const ViewTexts solubilityLine =

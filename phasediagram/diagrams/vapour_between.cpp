@@ -3,6 +3,7 @@
 // (270, 330), and the two-liquid area below it. Read under the liquid-solid menu, the same
 // picture is two partially miscible solids with one eutectic point.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/point_squares.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -102,10 +103,6 @@ DiagramTables makeVapourBetween() {
           {405, 355},
           {394, 331}}},
     };
-    for (DiagramRegion& square : boilingAndVapourSquares())
-        d.regions.push_back(std::move(square));
-    d.regions.push_back({14, {{194, 328}, {198, 328}, {198, 332}, {194, 332}}});
-    d.regions.push_back({15, {{393, 328}, {397, 328}, {397, 332}, {393, 332}}});
     // The vapour point is drawn first, then the liquid point.
     d.phasePointFormulas = {
         {6, {onCurve(PhaseSlot::X2, vapourLineA), onCurve(PhaseSlot::X1, liquidLineA)}},
@@ -116,6 +113,7 @@ DiagramTables makeVapourBetween() {
     const ViewTexts liquidEnd = gasOrSolid("三相点之一, l(A+B)", "三相点之一, s(A+B)");
     d.specialPoints.push_back({14, std::nullopt, {196, 330}, liquidEnd});
     d.specialPoints.push_back({15, std::nullopt, {395, 330}, liquidEnd});
+    addPointSquares(d);
     d.threePhaseLines = {{330, 197, 394, 1, 196, 395, 270}};
     const ViewTexts vapourLine = gasOrSolid("气相线, T = f(x(g))", "液相线, T = f(x(l))");
     const ViewTexts liquidLine = gasOrSolid("液相线, T = f(x(l))", "固相线, T = f(x(s))");
