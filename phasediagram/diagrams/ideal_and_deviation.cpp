@@ -7,7 +7,7 @@
 // is the liquidus and the lower one the solidus, and its texts follow the liquid-solid view kind.
 // The areas of these diagrams are named by the engine's fully miscible rule.
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 
 #include <cmath>
 
@@ -68,22 +68,14 @@ const std::vector<QPoint> vapourTrace = {{443, 176}, {405, 225}, {375, 255}, {33
                                          {307, 308}, {268, 330}, {236, 345}, {199, 359},
                                          {171, 366}, {147, 373}};
 
-std::vector<QPoint> joined(std::initializer_list<std::vector<QPoint>> parts) {
-    std::vector<QPoint> points;
-    for (const std::vector<QPoint>& part : parts)
-        points.insert(points.end(), part.begin(), part.end());
-    return points;
-}
-
 // The areas of a p-x diagram, from the points traced along its liquid line from B's side to A's
 // (none for the straight line of "1"): the liquid area above that line, the vapour area below the
 // vapour line, and the lens between the two, traced back along the liquid line.
 std::vector<DiagramRegion> lensAreas(const std::vector<QPoint>& liquidTrace) {
-    const std::vector<QPoint> backAlongLiquid(liquidTrace.rbegin(), liquidTrace.rend());
     return {
         {1, joined({{{126, 76}, {474, 76}, {474, 125}}, liquidTrace, {{126, 373}}})},
         {2, joined({{{474, 424}, {474, 126}}, vapourTrace, {{130, 374}, {126, 375}, {126, 424}}})},
-        {6, joined({{{128, 374}}, backAlongLiquid, {{472, 126}}, vapourTrace, {{130, 375}}})},
+        {6, joined({{{128, 374}}, reversed(liquidTrace), {{472, 126}}, vapourTrace, {{130, 375}}})},
     };
 }
 
@@ -180,11 +172,10 @@ DiagramTables makeTemperatureLens() {
     const std::vector<QPoint> bubbleTrace = {{424, 367}, {382, 353}, {327, 329},
                                              {290, 307}, {253, 282}, {227, 259},
                                              {192, 224}, {164, 187}, {141, 155}};
-    const std::vector<QPoint> backAlongBubble(bubbleTrace.rbegin(), bubbleTrace.rend());
     d.regions = {
         {1, joined({{{126, 76}, {474, 76}, {474, 374}}, dewTrace, {{126, 124}}})},
         {2, joined({{{474, 424}, {474, 376}}, bubbleTrace, {{126, 126}, {126, 424}}})},
-        {6, joined({{{472, 375}}, dewTrace, {{128, 125}}, backAlongBubble})},
+        {6, joined({{{472, 375}}, dewTrace, {{128, 125}}, reversed(bubbleTrace)})},
     };
     d.phasePointFormulas = {
         {6,

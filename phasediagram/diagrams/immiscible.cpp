@@ -3,7 +3,7 @@
 // B coexist, and each lens holds vapour beside a pure liquid. Read under the liquid-solid menu,
 // the same picture is two solids that do not mix.
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 namespace phasediagram {

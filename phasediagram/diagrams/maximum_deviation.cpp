@@ -8,7 +8,7 @@
 // phase-point formula and special point, except that its curve-B line test starts at downX 126
 // rather than 130. The formulas are written out for each code as they are evaluated.
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // (180, 328) and C + B with E2 (350, 350). Melting points: A (125, 221), B (475, 135),
 // C (270, 201).
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // solid A and the liquid at x 270; below the eutectic line at y 360 (liquid at x 330) C and B are
 // solid. Melting points: A (125, 120), B (475, 154); C has none.
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>

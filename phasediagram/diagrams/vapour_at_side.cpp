@@ -3,7 +3,7 @@
 // above it, and the two-liquid area below the line. Read under the liquid-solid menu, the same
 // picture is two partially miscible solids with a transition temperature.
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>

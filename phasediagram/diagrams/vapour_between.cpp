@@ -3,7 +3,7 @@
 // (270, 330), and the two-liquid area below it. Read under the liquid-solid menu, the same
 // picture is two partially miscible solids with one eutectic point.
 #include "phasediagram/diagrams/built_in.h"
-#include "phasediagram/diagrams/point_squares.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
