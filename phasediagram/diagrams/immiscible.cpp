@@ -63,7 +63,7 @@ DiagramTables makeImmiscible() {
         {{alongCurve(152, 327, offCurve<vapourLineB>)},
          {2},
          gasOrSolid("气相线, T = f(x(g))", "B溶解度线, T = f(x(l))")},
-        {{alongLine<330>(130, 268), alongLine<330>(272, 470)}, {3}, anyView(lineText)},
+        threePhaseLine<330>(3, 130, 268, 272, 470),
     };
     d.diagramAreas = {
         {1, upperArea(), FillKind::Gradient},

@@ -94,40 +94,36 @@ DiagramTables makeStableCompound() {
         {10, {pureAt(270, compound), pureAt(475, solidB)}},
     };
     d.specialPoints = {
-        {11, FlashPoint{125, 221}, {125, 221}, anyView("P = 2[l(A),s(A)]; F = 0")},
-        {12, FlashPoint{475, 135}, {475, 135}, anyView("P = 2[l(B),s(B)]; F = 0")},
+        {11, FlashPoint{125, 221}, {125, 221}, anyView(compound::meltingA)},
+        {12, FlashPoint{475, 135}, {475, 135}, anyView(compound::meltingB)},
         {13, FlashPoint{270, 201}, {270, 201}, anyView("P = 2[l(A+B),s(C)]; F = 0")},
-        {14, std::nullopt, {125, 328}, anyView("三相点之一, s(A)")},
-        {15, std::nullopt, {180, 328}, anyView("三相点之一, l(A+B)")},
-        {16, std::nullopt, {270, 328}, anyView("三相点之一, s(C)")},
-        {17, std::nullopt, {270, 350}, anyView("三相点之一, s(C)")},
-        {18, std::nullopt, {350, 350}, anyView("三相点之一, l(A+B)")},
-        {19, std::nullopt, {475, 350}, anyView("三相点之一, s(B)")},
+        {14, std::nullopt, {125, 328}, anyView(compound::solidAEnd)},
+        {15, std::nullopt, {180, 328}, anyView(compound::liquidEnd)},
+        {16, std::nullopt, {270, 328}, anyView(compound::solidCEnd)},
+        {17, std::nullopt, {270, 350}, anyView(compound::solidCEnd)},
+        {18, std::nullopt, {350, 350}, anyView(compound::liquidEnd)},
+        {19, std::nullopt, {475, 350}, anyView(compound::solidBEnd)},
     };
     addPointSquares(d);
     d.threePhaseLines = {
         {328, 127, 268, 1, 125, 180, 270},
         {350, 272, 473, 1, 270, 350, 475},
     };
-    // Only B's liquidus has blanks beside its equals sign. The compound line is not named; the
-    // three-phase lines are not named within 2 pixels of their eutectic points.
+    // The compound line is not named; the three-phase lines are not named within 2 pixels of their
+    // eutectic points.
     d.diagramLines = {
-        {{alongCurve(223, 327, offCurve<liquidusA>)}, {1}, anyView("A溶解度线, T=f(x(l))")},
-        {{alongCurve(202, 327, offCurve<liquidusCOnA>)}, {2}, anyView("C溶解度线, T=f(x(l))")},
-        {{alongCurve(202, 348, offCurve<liquidusCOnB>)}, {3}, anyView("C溶解度线, T=f(x(l))")},
-        {{alongCurve(137, 348, offCurve<liquidusB>)}, {4}, anyView("B溶解度线, T = f(x(l))")},
-        {{alongLine<328>(128, 178), alongLine<328>(182, 268)}, {6}, anyView(lineText)},
-        {{alongLine<350>(272, 348), alongLine<350>(352, 472)}, {7}, anyView(lineText)},
+        {{alongCurve(223, 327, offCurve<liquidusA>)}, {1}, anyView(compound::liquidusA)},
+        {{alongCurve(202, 327, offCurve<liquidusCOnA>)}, {2}, anyView(compound::liquidusC)},
+        {{alongCurve(202, 348, offCurve<liquidusCOnB>)}, {3}, anyView(compound::liquidusC)},
+        {{alongCurve(137, 348, offCurve<liquidusB>)}, {4}, anyView(compound::liquidusB)},
+        threePhaseLine<328>(6, 128, 178, 182, 268),
+        threePhaseLine<350>(7, 272, 348, 352, 472),
     };
-    d.diagramAreas = {
-        {1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient},
-        {5, anyView("P=2[s(A),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {6, anyView("P=2[l(A+B),s(C)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {7, anyView("P=2[s(C),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {8, anyView("P=2[l(A+B),s(B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {9, anyView("P=2[s(A),s(C)]; F=1(T)"), FillKind::Olive},
-        {10, anyView("P=2[s(C),s(B)]; F=1(T)"), FillKind::Olive},
-    };
+    d.diagramAreas = compound::liquidArea();
+    d.diagramAreas.push_back({5, anyView(compound::solidAWithLiquid), FillKind::Olive});
+    d.diagramAreas.push_back({6, anyView("P=2[l(A+B),s(C)]; F=1[T\\x(l)]"), FillKind::Olive});
+    for (DiagramArea& area : compound::areasFromCToB())
+        d.diagramAreas.push_back(std::move(area));
     return d;
 }
 

@@ -150,6 +150,35 @@ inline void addPartiallyMiscibleRows(DiagramTables& d, const PartiallyMiscibleCu
     };
 }
 
+// The rows the compound diagrams ("10" and "11") share, the same under every view kind: the
+// names of their points and lines, and the liquid and the areas on the compound's B side.
+namespace compound {
+inline const char* const meltingA = "P = 2[l(A),s(A)]; F = 0";
+inline const char* const meltingB = "P = 2[l(B),s(B)]; F = 0";
+inline const char* const solidAEnd = "三相点之一, s(A)";
+inline const char* const solidCEnd = "三相点之一, s(C)";
+inline const char* const solidBEnd = "三相点之一, s(B)";
+inline const char* const liquidEnd = "三相点之一, l(A+B)";
+// Only B's liquidus has blanks beside its equals sign.
+inline const char* const liquidusA = "A溶解度线, T=f(x(l))";
+inline const char* const liquidusC = "C溶解度线, T=f(x(l))";
+inline const char* const liquidusB = "B溶解度线, T = f(x(l))";
+inline const char* const solidAWithLiquid = "P=2[s(A),l(A+B)]; F=1[T\\x(l)]";
+
+inline std::vector<DiagramArea> liquidArea() {
+    return {{1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient}};
+}
+// Regions 7 to 10: solid C with the liquid, the liquid with solid B, and the two solid pairs.
+inline std::vector<DiagramArea> areasFromCToB() {
+    return {
+        {7, anyView("P=2[s(C),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
+        {8, anyView("P=2[l(A+B),s(B)]; F=1[T\\x(l)]"), FillKind::Olive},
+        {9, anyView("P=2[s(A),s(C)]; F=1(T)"), FillKind::Olive},
+        {10, anyView("P=2[s(C),s(B)]; F=1(T)"), FillKind::Olive},
+    };
+}
+} // namespace compound
+
 // The rows "7" and "9" share: the two vapour lines over the three-phase line at y 330, the gas
 // area above them and the special points of A's and B's boiling points and of the vapour point
 // (270, 330).

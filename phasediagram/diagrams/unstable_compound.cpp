@@ -92,14 +92,14 @@ DiagramTables makeUnstableCompound() {
         {10, {pureAt(200, compound), pureAt(475, solidB)}},
     };
     d.specialPoints = {
-        {11, FlashPoint{125, 120}, {125, 120}, anyView("P = 2[l(A),s(A)]; F = 0")},
-        {12, FlashPoint{475, 154}, {475, 154}, anyView("P = 2[l(B),s(B)]; F = 0")},
-        {14, std::nullopt, {125, 300}, anyView("三相点之一, s(A)")},
-        {15, std::nullopt, {200, 300}, anyView("三相点之一, s(C)")},
-        {16, std::nullopt, {270, 300}, anyView("三相点之一, l(A+B)")},
-        {17, std::nullopt, {200, 360}, anyView("三相点之一, s(C)")},
-        {18, std::nullopt, {330, 360}, anyView("三相点之一, l(A+B)")},
-        {19, std::nullopt, {475, 360}, anyView("三相点之一, s(B)")},
+        {11, FlashPoint{125, 120}, {125, 120}, anyView(compound::meltingA)},
+        {12, FlashPoint{475, 154}, {475, 154}, anyView(compound::meltingB)},
+        {14, std::nullopt, {125, 300}, anyView(compound::solidAEnd)},
+        {15, std::nullopt, {200, 300}, anyView(compound::solidCEnd)},
+        {16, std::nullopt, {270, 300}, anyView(compound::liquidEnd)},
+        {17, std::nullopt, {200, 360}, anyView(compound::solidCEnd)},
+        {18, std::nullopt, {330, 360}, anyView(compound::liquidEnd)},
+        {19, std::nullopt, {475, 360}, anyView(compound::solidBEnd)},
     };
     addPointSquares(d);
     // A drag meets these lines within 2 pixels.
@@ -107,22 +107,18 @@ DiagramTables makeUnstableCompound() {
         {300, 127, 268, 2, 125, 200, 270},
         {360, 202, 473, 2, 200, 330, 475},
     };
-    // Only B's liquidus has blanks beside its equals sign. The compound line is not named.
+    // The compound line is not named.
     d.diagramLines = {
-        {{alongCurve(122, 298, offCurve<liquidusA>)}, {1}, anyView("A溶解度线, T=f(x(l))")},
-        {{alongCurve(302, 358, offCurve<liquidusC>)}, {2}, anyView("C溶解度线, T=f(x(l))")},
-        {{alongCurve(156, 358, offCurve<liquidusB>)}, {3}, anyView("B溶解度线, T = f(x(l))")},
-        {{alongLine<300>(128, 198), alongLine<300>(202, 268)}, {5}, anyView(lineText)},
-        {{alongLine<360>(202, 328), alongLine<360>(332, 472)}, {6}, anyView(lineText)},
+        {{alongCurve(122, 298, offCurve<liquidusA>)}, {1}, anyView(compound::liquidusA)},
+        {{alongCurve(302, 358, offCurve<liquidusC>)}, {2}, anyView(compound::liquidusC)},
+        {{alongCurve(156, 358, offCurve<liquidusB>)}, {3}, anyView(compound::liquidusB)},
+        threePhaseLine<300>(5, 128, 198, 202, 268),
+        threePhaseLine<360>(6, 202, 328, 332, 472),
     };
-    d.diagramAreas = {
-        {1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient},
-        {6, anyView("P=2[s(A),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {7, anyView("P=2[s(C),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {8, anyView("P=2[l(A+B),s(B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {9, anyView("P=2[s(A),s(C)]; F=1(T)"), FillKind::Olive},
-        {10, anyView("P=2[s(C),s(B)]; F=1(T)"), FillKind::Olive},
-    };
+    d.diagramAreas = compound::liquidArea();
+    d.diagramAreas.push_back({6, anyView(compound::solidAWithLiquid), FillKind::Olive});
+    for (DiagramArea& area : compound::areasFromCToB())
+        d.diagramAreas.push_back(std::move(area));
     return d;
 }
 
