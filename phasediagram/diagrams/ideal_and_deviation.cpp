@@ -7,6 +7,7 @@
 // is the liquidus and the lower one the solidus, and its texts follow the liquid-solid view kind.
 // The areas of these diagrams are named by the engine's fully miscible rule.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 
 #include <cmath>
 
@@ -61,41 +62,40 @@ LinePiece alongTheLine(Residual residual) {
     return {Axis::X, 130, 470, residual, 3};
 }
 
-const DiagramRegion vapourArea = {2,
-                                  {{474, 424},
-                                   {474, 126},
-                                   {443, 176},
-                                   {405, 225},
-                                   {375, 255},
-                                   {335, 288},
-                                   {307, 308},
-                                   {268, 330},
-                                   {236, 345},
-                                   {199, 359},
-                                   {171, 366},
-                                   {147, 373},
-                                   {130, 374},
-                                   {126, 375},
-                                   {126, 424}}};
-const DiagramRegion squareA = {11, {{123, 373}, {127, 373}, {127, 377}, {123, 377}}};
-const DiagramRegion squareB = {12, {{473, 123}, {477, 123}, {477, 127}, {473, 127}}};
+// The points traced along the vapour line from B's side to A's: the edge of the vapour area and
+// of every lens.
+const std::vector<QPoint> vapourTrace = {{443, 176}, {405, 225}, {375, 255}, {335, 288},
+                                         {307, 308}, {268, 330}, {236, 345}, {199, 359},
+                                         {171, 366}, {147, 373}};
 
-// The rows the three p-x diagrams share; each adds its liquid line, its upper area and its lens.
+// The areas of a p-x diagram, from the points traced along its liquid line from B's side to A's
+// (none for the straight line of "1"): the liquid area above that line, the vapour area below the
+// vapour line, and the lens between the two, traced back along the liquid line.
+std::vector<DiagramRegion> lensAreas(const std::vector<QPoint>& liquidTrace) {
+    return {
+        {1, joined({{{126, 76}, {474, 76}, {474, 125}}, liquidTrace, {{126, 373}}})},
+        {2, joined({{{474, 424}, {474, 126}}, vapourTrace, {{130, 374}, {126, 375}, {126, 424}}})},
+        {6, joined({{{128, 374}}, reversed(liquidTrace), {{472, 126}}, vapourTrace, {{130, 375}}})},
+    };
+}
+
+// The rows the three p-x diagrams share; each adds its liquid line and the points traced along it.
 DiagramTables lensDiagram(Formula liquidLine, Residual onLiquidLine, Residual onVapourLine,
-                          Formula liquidPoint, Formula vapourPointOf, DiagramRegion upperArea,
-                          DiagramRegion lens, ViewTexts textA, ViewTexts textB,
+                          Formula liquidPoint, Formula vapourPointOf,
+                          const std::vector<QPoint>& liquidTrace, ViewTexts textA, ViewTexts textB,
                           ViewTexts liquidText, ViewTexts vapourText) {
     DiagramTables d;
     d.freshRegions = 12;
     d.curves = {acrossTheFrame(liquidLine), acrossTheFrame(vapourLine)};
     d.markers = {{125, 375, blue}, {475, 125, red}};
-    d.regions = {std::move(upperArea), vapourArea, std::move(lens), squareA, squareB};
+    d.regions = lensAreas(liquidTrace);
     d.phasePointFormulas = {
         {6, {onCurve(PhaseSlot::X1, liquidPoint), onCurve(PhaseSlot::X2, vapourPointOf)}}};
     d.specialPoints = {
         {11, FlashPoint{125, 375}, {125, 375}, std::move(textA)},
         {12, FlashPoint{475, 125}, {475, 125}, std::move(textB)},
     };
+    addPointSquares(d);
     d.diagramLines = {
         {{alongTheLine(onLiquidLine)}, {1}, std::move(liquidText)},
         {{alongTheLine(onVapourLine)}, {2}, std::move(vapourText)},
@@ -115,22 +115,8 @@ const char* const vapourLinePx = "气相线, p = f(x(g))";
 DiagramTables makeIdeal() {
     return lensDiagram(
         idealLiquidLine, [](double x, double y) { return y - idealLiquidLine(x); }, offVapourLine,
-        idealLiquidPoint, idealVapourPoint, {1, {{126, 76}, {474, 76}, {474, 125}, {126, 373}}},
-        {6,
-         {{128, 374},
-          {472, 126},
-          {443, 176},
-          {405, 225},
-          {375, 255},
-          {335, 288},
-          {307, 308},
-          {268, 330},
-          {236, 345},
-          {199, 359},
-          {171, 366},
-          {147, 373},
-          {130, 375}}},
-        anyView(boilingA), anyView(boilingB), anyView(liquidLinePx), anyView(vapourLinePx));
+        idealLiquidPoint, idealVapourPoint, {}, anyView(boilingA), anyView(boilingB),
+        anyView(liquidLinePx), anyView(vapourLinePx));
 }
 
 // Under the liquid-solid view the points name melting, and the lines the liquidus and solidus.
@@ -139,24 +125,15 @@ DiagramTables makePositive() {
     return lensDiagram(positiveLiquidLine,
                        [](double x, double y) { return y - positiveLiquidLine(x); }, offVapourLine,
                        positiveLiquidPoint, vapourPoint,
-                       {1,
-                        {{126, 76},
-                         {474, 76},
-                         {474, 125},
-                         {446, 130},
-                         {404, 142},
-                         {349, 164},
-                         {318, 180},
-                         {272, 209},
-                         {230, 243},
-                         {195, 277},
-                         {167, 310},
-                         {145, 342},
-                         {126, 373}}},
-                       {6, {{128, 374}, {145, 342}, {167, 310}, {195, 277}, {230, 243}, {272, 209},
-                            {318, 180}, {349, 164}, {404, 142}, {446, 130}, {472, 126}, {443, 176},
-                            {405, 225}, {375, 255}, {335, 288}, {307, 308}, {268, 330}, {236, 345},
-                            {199, 359}, {171, 366}, {147, 373}, {130, 375}}},
+                       {{446, 130},
+                        {404, 142},
+                        {349, 164},
+                        {318, 180},
+                        {272, 209},
+                        {230, 243},
+                        {195, 277},
+                        {167, 310},
+                        {145, 342}},
                        {boilingA, "P = 2[l(A),s(A)]; F = 0", "P = 2[l(A),s(A)]; F = 0"},
                        {boilingB, "P = 2[l(B),s(B)]; F = 0", "P = 2[l(B),s(B)]; F = 0"},
                        {liquidLinePx, std::nullopt, "液相线, T = f(x(l))"},
@@ -167,36 +144,8 @@ DiagramTables makeNegative() {
     return lensDiagram(
         negativeLiquidLine, [](double x, double y) { return y - negativeLiquidLine(x); },
         offVapourLine, negativeLiquidPoint, vapourPoint,
-        {1,
-         {{126, 76},
-          {474, 76},
-          {474, 125},
-          {425, 171},
-          {365, 221},
-          {281, 283},
-          {211, 328},
-          {151, 362},
-          {126, 373}}},
-        {6,
-         {{128, 374},
-          {151, 362},
-          {211, 328},
-          {281, 283},
-          {365, 221},
-          {425, 171},
-          {472, 126},
-          {443, 176},
-          {405, 225},
-          {375, 255},
-          {335, 288},
-          {307, 308},
-          {268, 330},
-          {236, 345},
-          {199, 359},
-          {171, 366},
-          {147, 373},
-          {130, 375}}},
-        anyView(boilingA), anyView(boilingB), anyView(liquidLinePx), anyView(vapourLinePx));
+        {{425, 171}, {365, 221}, {281, 283}, {211, 328}, {151, 362}}, anyView(boilingA),
+        anyView(boilingB), anyView(liquidLinePx), anyView(vapourLinePx));
 }
 
 // Diagram "12": temperature rises upwards, so the dew curve (vapour line) lies above the bubble
@@ -215,40 +164,18 @@ DiagramTables makeTemperatureLens() {
     // pixels, as every point takes the colour of its x.
     d.curves = {acrossTheFrame(dewCurve), acrossTheFrame(bubbleCurve)};
     d.markers = {{125, 125, blue}, {475, 375, red}};
+    // The points traced along the dew and the bubble curve from B's side to A's bound the areas
+    // above and below them and, the bubble curve traced back, the lens between them.
+    const std::vector<QPoint> dewTrace = {{462, 353}, {452, 337}, {423, 296},
+                                          {378, 246}, {313, 194}, {266, 169},
+                                          {230, 152}, {205, 144}, {155, 130}};
+    const std::vector<QPoint> bubbleTrace = {{424, 367}, {382, 353}, {327, 329},
+                                             {290, 307}, {253, 282}, {227, 259},
+                                             {192, 224}, {164, 187}, {141, 155}};
     d.regions = {
-        {1,
-         {{126, 76},
-          {474, 76},
-          {474, 374},
-          {462, 353},
-          {452, 337},
-          {423, 296},
-          {378, 246},
-          {313, 194},
-          {266, 169},
-          {230, 152},
-          {205, 144},
-          {155, 130},
-          {126, 124}}},
-        {2,
-         {{474, 424},
-          {474, 376},
-          {424, 367},
-          {382, 353},
-          {327, 329},
-          {290, 307},
-          {253, 282},
-          {227, 259},
-          {192, 224},
-          {164, 187},
-          {141, 155},
-          {126, 126},
-          {126, 424}}},
-        {6, {{472, 375}, {462, 353}, {452, 337}, {423, 296}, {378, 246}, {313, 194}, {266, 169},
-             {230, 152}, {205, 144}, {155, 130}, {128, 125}, {141, 155}, {164, 187}, {192, 224},
-             {227, 259}, {253, 282}, {290, 307}, {327, 329}, {382, 353}, {424, 367}}},
-        {11, {{123, 123}, {127, 123}, {127, 127}, {123, 127}}},
-        {12, {{473, 373}, {477, 373}, {477, 377}, {473, 377}}},
+        {1, joined({{{126, 76}, {474, 76}, {474, 374}}, dewTrace, {{126, 124}}})},
+        {2, joined({{{474, 424}, {474, 376}}, bubbleTrace, {{126, 126}, {126, 424}}})},
+        {6, joined({{{472, 375}}, dewTrace, {{128, 125}}, reversed(bubbleTrace)})},
     };
     d.phasePointFormulas = {
         {6,
@@ -261,6 +188,7 @@ DiagramTables makeTemperatureLens() {
         {11, FlashPoint{125, 125}, {125, 125}, anyView(boilingA)},
         {12, FlashPoint{475, 375}, {475, 375}, anyView(boilingB)},
     };
+    addPointSquares(d);
     d.diagramLines = {
         {{alongTheLine([](double x, double y) { return y - dewCurve(x); })},
          {1},

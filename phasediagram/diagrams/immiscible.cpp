@@ -3,6 +3,7 @@
 // B coexist, and each lens holds vapour beside a pure liquid. Read under the liquid-solid menu,
 // the same picture is two solids that do not mix.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 namespace phasediagram {
@@ -42,10 +43,6 @@ DiagramTables makeImmiscible() {
           {472, 329}}},
         {8, {{126, 331}, {126, 424}, {474, 424}, {474, 331}}},
     };
-    for (DiagramRegion& square : boilingAndVapourSquares())
-        d.regions.push_back(std::move(square));
-    d.regions.push_back({14, {{123, 328}, {127, 328}, {127, 332}, {123, 332}}});
-    d.regions.push_back({15, {{473, 328}, {477, 328}, {477, 332}, {473, 332}}});
     d.phasePointFormulas = {
         {6, {onCurve(PhaseSlot::X2, vapourLineA), pureAt(125, pureA)}},
         {7, {onCurve(PhaseSlot::X2, vapourLineB), pureAt(475, pureB)}},
@@ -56,6 +53,7 @@ DiagramTables makeImmiscible() {
         {14, std::nullopt, {125, 330}, gasOrSolid("三相点之一, l(A)", "三相点之一, s(A)")});
     d.specialPoints.push_back(
         {15, std::nullopt, {475, 330}, gasOrSolid("三相点之一, l(B)", "三相点之一, s(B)")});
+    addPointSquares(d);
     d.threePhaseLines = {{330, 127, 473, 1, 125, 475, 270}};
     // The liquid-solid name of curve 1 has no blanks beside its equals sign.
     d.diagramLines = {
@@ -65,7 +63,7 @@ DiagramTables makeImmiscible() {
         {{alongCurve(152, 327, offCurve<vapourLineB>)},
          {2},
          gasOrSolid("气相线, T = f(x(g))", "B溶解度线, T = f(x(l))")},
-        {{alongLine<330>(130, 268), alongLine<330>(272, 470)}, {3}, anyView(lineText)},
+        threePhaseLine<330>(3, 130, 268, 272, 470),
     };
     d.diagramAreas = {
         {1, upperArea(), FillKind::Gradient},

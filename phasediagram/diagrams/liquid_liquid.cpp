@@ -7,6 +7,7 @@
 // tie-line sweep. A left click names the whole boundary as one line through three test pieces;
 // the A-rich side, steep near its foot, is given 10 pixels of tolerance.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 
 #include <cmath>
 
@@ -53,27 +54,12 @@ DiagramTables makeLiquidLiquid() {
         {Axis::Y, 180, 424, bRichSide, {}, {}, {}},
         {Axis::X, 215, 370, cap, {}, {}, {}},
     };
+    // The dome's boundary from its foot on B's side over the cap to its foot on A's side.
+    const std::vector<QPoint> dome = {{452, 424}, {430, 350}, {400, 255}, {375, 195}, {367, 178},
+                                      {343, 160}, {300, 151}, {259, 159}, {231, 178}, {216, 195},
+                                      {201, 242}, {187, 303}, {177, 365}, {175, 396}, {174, 424}};
     d.regions = {
-        {1,
-         {{474, 76},
-          {474, 424},
-          {452, 424},
-          {430, 350},
-          {400, 255},
-          {375, 195},
-          {367, 178},
-          {343, 160},
-          {300, 151},
-          {259, 159},
-          {231, 178},
-          {216, 195},
-          {201, 242},
-          {187, 303},
-          {177, 365},
-          {175, 396},
-          {174, 424},
-          {126, 424},
-          {126, 76}}},
+        {1, joined({{{474, 76}, {474, 424}}, dome, {{126, 424}, {126, 76}}})},
         {6, {{367, 178}, {343, 160}, {300, 149}, {259, 159}, {231, 178}}},
         {7, {{375, 195}, {367, 178}, {231, 178}, {216, 195}}},
         {8,
@@ -87,22 +73,8 @@ DiagramTables makeLiquidLiquid() {
           {201, 242},
           {187, 303},
           {177, 365}}},
-        {9,
-         {{175, 396},
-          {174, 424},
-          {452, 424},
-          {430, 350},
-          {400, 255},
-          {375, 195},
-          {367, 178},
-          {343, 160},
-          {300, 151},
-          {259, 159},
-          {231, 178},
-          {216, 195},
-          {201, 242},
-          {187, 303},
-          {177, 365}}},
+        // The whole dome for the right click, its boundary started at the A-side foot.
+        {9, joined({{dome.end() - 2, dome.end()}, {dome.begin(), dome.end() - 2}})},
     };
     d.drag = DragRule::VerticalOrSweep;
     // The right-hand point is drawn first.

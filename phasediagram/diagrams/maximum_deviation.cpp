@@ -8,6 +8,7 @@
 // phase-point formula and special point, except that its curve-B line test starts at downX 126
 // rather than 130. The formulas are written out for each code as they are evaluated.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 
 #include <cmath>
 
@@ -72,6 +73,7 @@ DiagramTables makeDiagram(const MaximumDeviationRows& rows) {
         {13, flashAt(353, rows.azeotropeY), flashAt(353, rows.azeotropeY),
          anyView("P=2[g(A+B),l(A+B)],x(g)=x(l)")},
     };
+    addPointSquares(d);
     d.diagramLines = {
         {{{Axis::X, 130, azeotropeGapLeft, rows.offA, lineTolerance},
           {Axis::X, curveARightStart, 470, rows.offA, lineTolerance}},
@@ -167,9 +169,6 @@ DiagramTables makeMaximum() {
               {379, 188},
               {416, 206},
               {447, 210}}},
-            {11, {{123, 353}, {127, 353}, {127, 357}, {123, 357}}},
-            {12, {{473, 208}, {477, 208}, {477, 212}, {473, 212}}},
-            {13, {{351, 170}, {355, 170}, {355, 174}, {351, 174}}},
         },
         [](double y) { return 350 - std::sqrt(std::abs(-108016 - y * y + 800 * y)); },
         [](double y) { return std::sqrt(std::abs(323900 - y * y - 380 * y)) - 125; },
@@ -245,9 +244,6 @@ DiagramTables makeMinimum() {
               {379, 312},
               {416, 294},
               {447, 290}}},
-            {11, {{123, 143}, {127, 143}, {127, 147}, {123, 147}}},
-            {12, {{473, 288}, {477, 288}, {477, 292}, {473, 292}}},
-            {13, {{351, 326}, {355, 326}, {355, 330}, {351, 330}}},
         },
         [](double y) { return 350 - std::sqrt(std::abs(41984 - y * y + 200 * y)); },
         [](double y) { return std::sqrt(std::abs(-116100 - y * y + 1380 * y)) - 125; },

@@ -3,6 +3,7 @@
 // (180, 328) and C + B with E2 (350, 350). Melting points: A (125, 221), B (475, 135),
 // C (270, 201).
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -82,15 +83,6 @@ DiagramTables makeStableCompound() {
         {8, {{351, 349}, {474, 349}, {474, 136}, {443, 175}, {412, 220}, {389, 258}, {370, 298}}},
         {9, {{126, 329}, {126, 424}, {269, 424}, {269, 329}}},
         {10, {{271, 351}, {271, 424}, {474, 424}, {474, 351}}},
-        {11, {{123, 219}, {127, 219}, {127, 223}, {123, 223}}},
-        {12, {{473, 133}, {477, 133}, {477, 137}, {473, 137}}},
-        {13, {{268, 199}, {272, 199}, {272, 203}, {268, 203}}},
-        {14, {{123, 326}, {127, 326}, {127, 330}, {123, 330}}},
-        {15, {{178, 326}, {182, 326}, {182, 330}, {178, 330}}},
-        {16, {{268, 326}, {272, 326}, {272, 330}, {268, 330}}},
-        {17, {{268, 348}, {272, 348}, {272, 352}, {268, 352}}},
-        {18, {{348, 348}, {352, 348}, {352, 352}, {348, 352}}},
-        {19, {{473, 348}, {477, 348}, {477, 352}, {473, 352}}},
     };
     // The liquid point first, then the pure solid; below the lines the two solids, C first.
     d.phasePointFormulas = {
@@ -102,39 +94,36 @@ DiagramTables makeStableCompound() {
         {10, {pureAt(270, compound), pureAt(475, solidB)}},
     };
     d.specialPoints = {
-        {11, FlashPoint{125, 221}, {125, 221}, anyView("P = 2[l(A),s(A)]; F = 0")},
-        {12, FlashPoint{475, 135}, {475, 135}, anyView("P = 2[l(B),s(B)]; F = 0")},
+        {11, FlashPoint{125, 221}, {125, 221}, anyView(compound::meltingA)},
+        {12, FlashPoint{475, 135}, {475, 135}, anyView(compound::meltingB)},
         {13, FlashPoint{270, 201}, {270, 201}, anyView("P = 2[l(A+B),s(C)]; F = 0")},
-        {14, std::nullopt, {125, 328}, anyView("三相点之一, s(A)")},
-        {15, std::nullopt, {180, 328}, anyView("三相点之一, l(A+B)")},
-        {16, std::nullopt, {270, 328}, anyView("三相点之一, s(C)")},
-        {17, std::nullopt, {270, 350}, anyView("三相点之一, s(C)")},
-        {18, std::nullopt, {350, 350}, anyView("三相点之一, l(A+B)")},
-        {19, std::nullopt, {475, 350}, anyView("三相点之一, s(B)")},
+        {14, std::nullopt, {125, 328}, anyView(compound::solidAEnd)},
+        {15, std::nullopt, {180, 328}, anyView(compound::liquidEnd)},
+        {16, std::nullopt, {270, 328}, anyView(compound::solidCEnd)},
+        {17, std::nullopt, {270, 350}, anyView(compound::solidCEnd)},
+        {18, std::nullopt, {350, 350}, anyView(compound::liquidEnd)},
+        {19, std::nullopt, {475, 350}, anyView(compound::solidBEnd)},
     };
+    addPointSquares(d);
     d.threePhaseLines = {
         {328, 127, 268, 1, 125, 180, 270},
         {350, 272, 473, 1, 270, 350, 475},
     };
-    // Only B's liquidus has blanks beside its equals sign. The compound line is not named; the
-    // three-phase lines are not named within 2 pixels of their eutectic points.
+    // The compound line is not named; the three-phase lines are not named within 2 pixels of their
+    // eutectic points.
     d.diagramLines = {
-        {{alongCurve(223, 327, offCurve<liquidusA>)}, {1}, anyView("A溶解度线, T=f(x(l))")},
-        {{alongCurve(202, 327, offCurve<liquidusCOnA>)}, {2}, anyView("C溶解度线, T=f(x(l))")},
-        {{alongCurve(202, 348, offCurve<liquidusCOnB>)}, {3}, anyView("C溶解度线, T=f(x(l))")},
-        {{alongCurve(137, 348, offCurve<liquidusB>)}, {4}, anyView("B溶解度线, T = f(x(l))")},
-        {{alongLine<328>(128, 178), alongLine<328>(182, 268)}, {6}, anyView(lineText)},
-        {{alongLine<350>(272, 348), alongLine<350>(352, 472)}, {7}, anyView(lineText)},
+        {{alongCurve(223, 327, offCurve<liquidusA>)}, {1}, anyView(compound::liquidusA)},
+        {{alongCurve(202, 327, offCurve<liquidusCOnA>)}, {2}, anyView(compound::liquidusC)},
+        {{alongCurve(202, 348, offCurve<liquidusCOnB>)}, {3}, anyView(compound::liquidusC)},
+        {{alongCurve(137, 348, offCurve<liquidusB>)}, {4}, anyView(compound::liquidusB)},
+        threePhaseLine<328>(6, 128, 178, 182, 268),
+        threePhaseLine<350>(7, 272, 348, 352, 472),
     };
-    d.diagramAreas = {
-        {1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient},
-        {5, anyView("P=2[s(A),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {6, anyView("P=2[l(A+B),s(C)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {7, anyView("P=2[s(C),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {8, anyView("P=2[l(A+B),s(B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {9, anyView("P=2[s(A),s(C)]; F=1(T)"), FillKind::Olive},
-        {10, anyView("P=2[s(C),s(B)]; F=1(T)"), FillKind::Olive},
-    };
+    d.diagramAreas = compound::liquidArea();
+    d.diagramAreas.push_back({5, anyView(compound::solidAWithLiquid), FillKind::Olive});
+    d.diagramAreas.push_back({6, anyView("P=2[l(A+B),s(C)]; F=1[T\\x(l)]"), FillKind::Olive});
+    for (DiagramArea& area : compound::areasFromCToB())
+        d.diagramAreas.push_back(std::move(area));
     return d;
 }
 

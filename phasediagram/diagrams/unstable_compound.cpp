@@ -3,6 +3,7 @@
 // solid A and the liquid at x 270; below the eutectic line at y 360 (liquid at x 330) C and B are
 // solid. Melting points: A (125, 120), B (475, 154); C has none.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -81,14 +82,6 @@ DiagramTables makeUnstableCompound() {
         {8, {{474, 154}, {474, 359}, {331, 359}, {348, 317}, {370, 277}, {399, 234}, {437, 188}}},
         {9, {{126, 301}, {126, 424}, {199, 424}, {199, 301}}},
         {10, {{201, 361}, {201, 424}, {474, 424}, {474, 361}}},
-        {11, {{123, 118}, {127, 118}, {127, 122}, {123, 122}}},
-        {12, {{473, 152}, {477, 152}, {477, 156}, {473, 156}}},
-        {14, {{123, 298}, {127, 298}, {127, 302}, {123, 302}}},
-        {15, {{198, 298}, {202, 298}, {202, 302}, {198, 302}}},
-        {16, {{268, 298}, {272, 298}, {272, 302}, {268, 302}}},
-        {17, {{198, 358}, {202, 358}, {202, 362}, {198, 362}}},
-        {18, {{328, 358}, {332, 358}, {332, 362}, {328, 362}}},
-        {19, {{473, 358}, {477, 358}, {477, 362}, {473, 362}}},
     };
     // The liquid point first, then the pure solid; below the lines the two solids, C first.
     d.phasePointFormulas = {
@@ -99,36 +92,33 @@ DiagramTables makeUnstableCompound() {
         {10, {pureAt(200, compound), pureAt(475, solidB)}},
     };
     d.specialPoints = {
-        {11, FlashPoint{125, 120}, {125, 120}, anyView("P = 2[l(A),s(A)]; F = 0")},
-        {12, FlashPoint{475, 154}, {475, 154}, anyView("P = 2[l(B),s(B)]; F = 0")},
-        {14, std::nullopt, {125, 300}, anyView("三相点之一, s(A)")},
-        {15, std::nullopt, {200, 300}, anyView("三相点之一, s(C)")},
-        {16, std::nullopt, {270, 300}, anyView("三相点之一, l(A+B)")},
-        {17, std::nullopt, {200, 360}, anyView("三相点之一, s(C)")},
-        {18, std::nullopt, {330, 360}, anyView("三相点之一, l(A+B)")},
-        {19, std::nullopt, {475, 360}, anyView("三相点之一, s(B)")},
+        {11, FlashPoint{125, 120}, {125, 120}, anyView(compound::meltingA)},
+        {12, FlashPoint{475, 154}, {475, 154}, anyView(compound::meltingB)},
+        {14, std::nullopt, {125, 300}, anyView(compound::solidAEnd)},
+        {15, std::nullopt, {200, 300}, anyView(compound::solidCEnd)},
+        {16, std::nullopt, {270, 300}, anyView(compound::liquidEnd)},
+        {17, std::nullopt, {200, 360}, anyView(compound::solidCEnd)},
+        {18, std::nullopt, {330, 360}, anyView(compound::liquidEnd)},
+        {19, std::nullopt, {475, 360}, anyView(compound::solidBEnd)},
     };
+    addPointSquares(d);
     // A drag meets these lines within 2 pixels.
     d.threePhaseLines = {
         {300, 127, 268, 2, 125, 200, 270},
         {360, 202, 473, 2, 200, 330, 475},
     };
-    // Only B's liquidus has blanks beside its equals sign. The compound line is not named.
+    // The compound line is not named.
     d.diagramLines = {
-        {{alongCurve(122, 298, offCurve<liquidusA>)}, {1}, anyView("A溶解度线, T=f(x(l))")},
-        {{alongCurve(302, 358, offCurve<liquidusC>)}, {2}, anyView("C溶解度线, T=f(x(l))")},
-        {{alongCurve(156, 358, offCurve<liquidusB>)}, {3}, anyView("B溶解度线, T = f(x(l))")},
-        {{alongLine<300>(128, 198), alongLine<300>(202, 268)}, {5}, anyView(lineText)},
-        {{alongLine<360>(202, 328), alongLine<360>(332, 472)}, {6}, anyView(lineText)},
+        {{alongCurve(122, 298, offCurve<liquidusA>)}, {1}, anyView(compound::liquidusA)},
+        {{alongCurve(302, 358, offCurve<liquidusC>)}, {2}, anyView(compound::liquidusC)},
+        {{alongCurve(156, 358, offCurve<liquidusB>)}, {3}, anyView(compound::liquidusB)},
+        threePhaseLine<300>(5, 128, 198, 202, 268),
+        threePhaseLine<360>(6, 202, 328, 332, 472),
     };
-    d.diagramAreas = {
-        {1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient},
-        {6, anyView("P=2[s(A),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {7, anyView("P=2[s(C),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {8, anyView("P=2[l(A+B),s(B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {9, anyView("P=2[s(A),s(C)]; F=1(T)"), FillKind::Olive},
-        {10, anyView("P=2[s(C),s(B)]; F=1(T)"), FillKind::Olive},
-    };
+    d.diagramAreas = compound::liquidArea();
+    d.diagramAreas.push_back({6, anyView(compound::solidAWithLiquid), FillKind::Olive});
+    for (DiagramArea& area : compound::areasFromCToB())
+        d.diagramAreas.push_back(std::move(area));
     return d;
 }
 

@@ -3,6 +3,7 @@
 // above it, and the two-liquid area below the line. Read under the liquid-solid menu, the same
 // picture is two partially miscible solids with a transition temperature.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -36,15 +37,20 @@ double solubilityLineB(double y) {
 DiagramTables makeVapourAtSide() {
     DiagramTables d;
     d.freshRegions = 15;
-    d.curves = {
-        {Axis::Y, 250, 400, vapourLineA, {}, {}, {}},
-        {Axis::Y, 100, 250, vapourLineB, {}, {}, {}},
-        {Axis::X, 250, 400, [](double) { return 250.0; }, {}, {}, {}},
-        {Axis::Y, 250, 400, liquidLineA, {}, {}, {}},
-        {Axis::Y, 100, 250, liquidLineB, {}, {}, {}},
-        {Axis::Y, 250, 424, solubilityLineA, {}, {}, {}},
-        {Axis::Y, 250, 424, solubilityLineB, {}, {}, {}},
-    };
+    addPartiallyMiscibleRows(d,
+                             {
+                                 .vapourA = namedCurve<vapourLineA>(250, 400, 253, 399),
+                                 .vapourB = namedCurve<vapourLineB>(100, 250, 102, 248),
+                                 .lineY = atLine<250>,
+                                 .lineFirst = 250,
+                                 .lineLast = 400,
+                                 // Not named within 2 pixels of the A-rich liquid point (320, 250).
+                                 .line = threePhaseLine<250>(3, 252, 318, 322, 398),
+                                 .liquidA = namedCurve<liquidLineA>(250, 400, 252, 398),
+                                 .liquidB = namedCurve<liquidLineB>(100, 250, 102, 248),
+                                 .solubilityA = namedCurve<solubilityLineA>(250, 424, 252, 424),
+                                 .solubilityB = namedCurve<solubilityLineB>(250, 424, 252, 424),
+                             });
     d.markers = {
         {250, 250, forms::rgb(120, 0, 180)}, {125, 400, forms::rgb(0, 0, 255)},
         {400, 250, forms::rgb(200, 0, 50)},  {475, 100, forms::rgb(255, 0, 0)},
@@ -120,53 +126,22 @@ DiagramTables makeVapourAtSide() {
           {427, 327},
           {411, 275},
           {399, 252}}},
-        {11, {{123, 398}, {127, 398}, {127, 402}, {123, 402}}},
-        {12, {{473, 98}, {477, 98}, {477, 102}, {473, 102}}},
-        {13, {{318, 248}, {322, 248}, {322, 252}, {318, 252}}},
-        {14, {{248, 248}, {252, 248}, {252, 252}, {248, 252}}},
-        {15, {{398, 248}, {402, 248}, {402, 252}, {398, 252}}},
     };
     // The liquid point is drawn first, then the vapour (or A-rich liquid) point.
     d.phasePointFormulas = {
-        {6, {onCurve(PhaseSlot::X2, liquidLineA), onCurve(PhaseSlot::X1, vapourLineA)}},
-        {7, {onCurve(PhaseSlot::X2, liquidLineB), onCurve(PhaseSlot::X1, vapourLineB)}},
-        {8, {onCurve(PhaseSlot::X2, solubilityLineB), onCurve(PhaseSlot::X1, solubilityLineA)}},
+        conjugatePoints(6, liquidLineA, vapourLineA),
+        conjugatePoints(7, liquidLineB, vapourLineB),
+        conjugatePoints(8, solubilityLineB, solubilityLineA),
     };
-    const ViewTexts liquidEnd = gasOrSolid("三相点之一, l(A+B)", "三相点之一, s(A+B)");
     d.specialPoints = {
         {11, FlashPoint{125, 400}, {125, 400}, boilingA()},
         {12, FlashPoint{475, 100}, {475, 100}, boilingB()},
-        {13, std::nullopt, {320, 250}, liquidEnd},
-        {14, std::nullopt, {250, 250}, gasOrSolid("三相点之一, g(A+B)", "三相点之一, l(A+B)")},
-        {15, std::nullopt, {400, 250}, liquidEnd},
+        {13, std::nullopt, {320, 250}, liquidEnd()},
+        {14, std::nullopt, {250, 250}, vapourEnd()},
+        {15, std::nullopt, {400, 250}, liquidEnd()},
     };
+    addPointSquares(d);
     d.threePhaseLines = {{250, 251, 399, 1, 250, 320, 400}};
-    const ViewTexts liquidLine = gasOrSolid("液相线, T = f(x(l))", "固相线, T = f(x(s))");
-    const ViewTexts solubilityLine =
-        gasOrSolid("液相溶解度线, T = f(x(l))", "固相溶解度线, T = f(x(s))");
-    // The liquid-solid name of the A-side vapour line has no blanks beside its equals sign. The
-    // three-phase line is not named within 2 pixels of the A-rich liquid point (320, 250).
-    d.diagramLines = {
-        {{alongCurve(253, 399, offCurve<vapourLineA>)},
-         {1},
-         gasOrSolid("气相线, T = f(x(g))", "液相线, T=f(x(l))")},
-        {{alongCurve(102, 248, offCurve<vapourLineB>)},
-         {2},
-         gasOrSolid("气相线, T = f(x(g))", "液相线, T = f(x(l))")},
-        {{alongLine<250>(252, 318), alongLine<250>(322, 398)}, {3}, anyView(lineText)},
-        {{alongCurve(252, 398, offCurve<liquidLineA>)}, {4}, liquidLine},
-        {{alongCurve(102, 248, offCurve<liquidLineB>)}, {5}, liquidLine},
-        {{alongCurve(252, 424, offCurve<solubilityLineA>)}, {6}, solubilityLine},
-        {{alongCurve(252, 424, offCurve<solubilityLineB>)}, {7}, solubilityLine},
-    };
-    d.diagramAreas = {
-        {1, upperArea(), FillKind::Gradient},
-        {2, sideArea(), FillKind::Gradient},
-        {3, sideArea(), FillKind::Gradient},
-        {6, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
-        {7, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
-        {8, gasOrSolid(belowLineText, belowLineTextSolid), FillKind::Olive},
-    };
     return d;
 }
 

@@ -3,6 +3,7 @@
 // (270, 330), and the two-liquid area below it. Read under the liquid-solid menu, the same
 // picture is two partially miscible solids with one eutectic point.
 #include "phasediagram/diagrams/built_in.h"
+#include "phasediagram/diagrams/region_rows.h"
 #include "phasediagram/diagrams/three_phase_rows.h"
 
 #include <cmath>
@@ -29,15 +30,20 @@ double solubilityLineB(double y) {
 DiagramTables makeVapourBetween() {
     DiagramTables d;
     d.freshRegions = 15;
-    d.curves = {
-        {Axis::Y, 201, 329, vapourLineA, {}, {}, {}},
-        {Axis::Y, 149, 329, vapourLineB, {}, {}, {}},
-        {Axis::X, 197, 394, [](double) { return 330.0; }, {}, {}, {}},
-        {Axis::Y, 201, 329, liquidLineA, {}, {}, {}},
-        {Axis::Y, 149, 329, liquidLineB, {}, {}, {}},
-        {Axis::Y, 331, 424, solubilityLineA, {}, {}, {}},
-        {Axis::Y, 331, 424, solubilityLineB, {}, {}, {}},
-    };
+    addPartiallyMiscibleRows(
+        d, {
+               .vapourA = namedCurve<vapourLineA>(201, 329, 203, 327),
+               .vapourB = namedCurve<vapourLineB>(149, 329, 152, 327),
+               .lineY = atLine<330>,
+               .lineFirst = 197,
+               .lineLast = 394,
+               // Not named within 2 pixels of the vapour point, nor at the A-side end.
+               .line = threePhaseLine<330>(3, 200, 268, 272, 395),
+               .liquidA = namedCurve<liquidLineA>(201, 329, 203, 327),
+               .liquidB = namedCurve<liquidLineB>(149, 329, 147, 327),
+               .solubilityA = namedCurve<solubilityLineA>(331, 424, 333, 424),
+               .solubilityB = namedCurve<solubilityLineB>(331, 424, 333, 424),
+           });
     d.markers = {
         {196, 330, forms::rgb(50, 0, 200)},  {125, 200, forms::rgb(0, 0, 255)},
         {395, 330, forms::rgb(200, 0, 50)},  {475, 148, forms::rgb(255, 0, 0)},
@@ -102,46 +108,17 @@ DiagramTables makeVapourBetween() {
           {405, 355},
           {394, 331}}},
     };
-    for (DiagramRegion& square : boilingAndVapourSquares())
-        d.regions.push_back(std::move(square));
-    d.regions.push_back({14, {{194, 328}, {198, 328}, {198, 332}, {194, 332}}});
-    d.regions.push_back({15, {{393, 328}, {397, 328}, {397, 332}, {393, 332}}});
     // The vapour point is drawn first, then the liquid point.
     d.phasePointFormulas = {
-        {6, {onCurve(PhaseSlot::X2, vapourLineA), onCurve(PhaseSlot::X1, liquidLineA)}},
-        {7, {onCurve(PhaseSlot::X2, vapourLineB), onCurve(PhaseSlot::X1, liquidLineB)}},
-        {8, {onCurve(PhaseSlot::X2, solubilityLineB), onCurve(PhaseSlot::X1, solubilityLineA)}},
+        conjugatePoints(6, vapourLineA, liquidLineA),
+        conjugatePoints(7, vapourLineB, liquidLineB),
+        conjugatePoints(8, solubilityLineB, solubilityLineA),
     };
     d.specialPoints = boilingAndVapourPoints();
-    const ViewTexts liquidEnd = gasOrSolid("三相点之一, l(A+B)", "三相点之一, s(A+B)");
-    d.specialPoints.push_back({14, std::nullopt, {196, 330}, liquidEnd});
-    d.specialPoints.push_back({15, std::nullopt, {395, 330}, liquidEnd});
+    d.specialPoints.push_back({14, std::nullopt, {196, 330}, liquidEnd()});
+    d.specialPoints.push_back({15, std::nullopt, {395, 330}, liquidEnd()});
+    addPointSquares(d);
     d.threePhaseLines = {{330, 197, 394, 1, 196, 395, 270}};
-    const ViewTexts vapourLine = gasOrSolid("气相线, T = f(x(g))", "液相线, T = f(x(l))");
-    const ViewTexts liquidLine = gasOrSolid("液相线, T = f(x(l))", "固相线, T = f(x(s))");
-    const ViewTexts solubilityLine =
-        gasOrSolid("液相溶解度线, T = f(x(l))", "固相溶解度线, T = f(x(s))");
-    // The liquid-solid name of the A-side vapour line has no blanks beside its equals sign. The
-    // three-phase line is not named within 2 pixels of the vapour point, nor at the A-side end.
-    d.diagramLines = {
-        {{alongCurve(203, 327, offCurve<vapourLineA>)},
-         {1},
-         gasOrSolid("气相线, T = f(x(g))", "液相线, T=f(x(l))")},
-        {{alongCurve(152, 327, offCurve<vapourLineB>)}, {2}, vapourLine},
-        {{alongLine<330>(200, 268), alongLine<330>(272, 395)}, {3}, anyView(lineText)},
-        {{alongCurve(203, 327, offCurve<liquidLineA>)}, {4}, liquidLine},
-        {{alongCurve(147, 327, offCurve<liquidLineB>)}, {5}, liquidLine},
-        {{alongCurve(333, 424, offCurve<solubilityLineA>)}, {6}, solubilityLine},
-        {{alongCurve(333, 424, offCurve<solubilityLineB>)}, {7}, solubilityLine},
-    };
-    d.diagramAreas = {
-        {1, upperArea(), FillKind::Gradient},
-        {2, sideArea(), FillKind::Gradient},
-        {3, sideArea(), FillKind::Gradient},
-        {6, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
-        {7, gasOrSolid(lensText, lensTextSolid), FillKind::Olive},
-        {8, gasOrSolid(belowLineText, belowLineTextSolid), FillKind::Olive},
-    };
     return d;
 }
 

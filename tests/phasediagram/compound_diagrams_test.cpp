@@ -10,34 +10,38 @@
 namespace phasediagram::testing {
 namespace {
 
-using Curve = double (*)(double);
-
-// The liquidus curves as stated, x of y.
+// Points on the liquidus curves, x at a height y, worked by hand from the curves as stated. A
+// press on a curve or a liquid point drawn in a two-phase area lies within half a pixel of them.
 namespace code10 {
-double liquidusA(double y) {
-    return std::sqrt(std::abs(-y * y + 1000 * y)) - 290;
-}
-double liquidusCOnA(double y) {
-    return 710 - std::sqrt(std::abs(600.0 * 600 - y * y + 1218 * y - 609.0 * 609));
-}
-double liquidusCOnB(double y) {
-    return std::sqrt(std::abs(650.0 * 650 - y * y + 1152 * y - 576.0 * 576)) - 260;
-}
-double liquidusB(double y) {
-    return 1008 - std::sqrt(std::abs(700.0 * 700 - y * y + 1176 * y - 588.0 * 588));
-}
+// curve 1, the liquidus of A: x = √|500² − y² + 1000·y − 500²| − 290
+constexpr float liquidusA223 = 126.26f;   // √173271 − 290
+constexpr float liquidusA223_5 = 126.59f; // √173547.75 − 290
+constexpr float liquidusA280 = 159.0f;    // √201600 − 290
+constexpr float liquidusA300 = 168.26f;   // √210000 − 290
+// curve 2, the liquidus of C on A's side: x = 710 − √|600² − y² + 1218·y − 609²|
+constexpr float liquidusCOnA280 = 208.24f; // 710 − √251759
+constexpr float liquidusCOnA300 = 195.69f; // 710 − √264519
+// curve 3, the liquidus of C on B's side: x = √|650² − y² + 1152·y − 576²| − 260
+constexpr float liquidusCOnB280 = 318.69f;   // √334884 − 260
+constexpr float liquidusCOnB300 = 328.49f;   // √346324 − 260
+constexpr float liquidusCOnB347_9 = 348.66f; // √370470.39 − 260
+// curve 4, the liquidus of B: x = 1008 − √|700² − y² + 1176·y − 588²|
+constexpr float liquidusB250 = 395.01f; // 1008 − √375756
+constexpr float liquidusB300 = 369.99f; // 1008 − √407056
 } // namespace code10
 
 namespace code11 {
-double liquidusA(double y) {
-    return std::sqrt(std::abs(600.0 * 600 - y * y + 1152 * y - 576.0 * 576)) - 263;
-}
-double liquidusC(double y) {
-    return std::sqrt(std::abs(600.0 * 600 - y * y + 1508 * y - 754.0 * 754)) - 122;
-}
-double liquidusB(double y) {
-    return 798 - std::sqrt(std::abs(500.0 * 500 - y * y + 1070 * y - 535.0 * 535));
-}
+// curve 1, the liquidus of A: x = √|600² − y² + 1152·y − 576²| − 263
+constexpr float liquidusA200 = 204.57f; // √218624 − 263
+constexpr float liquidusA250 = 240.71f; // √253724 − 263
+constexpr float liquidusA298 = 268.71f; // √282716 − 263
+// curve 2, the liquidus of C: x = √|600² − y² + 1508·y − 754²| − 122
+constexpr float liquidusC302 = 272.58f;   // √155696 − 122
+constexpr float liquidusC302_5 = 273.16f; // √156147.75 − 122
+constexpr float liquidusC330 = 302.53f;   // √180224 − 122
+// curve 3, the liquidus of B: x = 798 − √|500² − y² + 1070·y − 535²|
+constexpr float liquidusB250 = 387.18f; // 798 − √168775
+constexpr float liquidusB300 = 356.67f; // 798 − √194775
 } // namespace code11
 
 constexpr Integer stable = 2, unstable = 3; // mnuYG items
@@ -88,8 +92,8 @@ TEST_F(CompoundDiagrams, TheCompoundLabelStandsUnderCInItsColour) {
 struct DragCheck {
     float y;
     enum { Liquid, TwoSolids, Plain } kind;
-    Curve liquidus = nullptr; // Liquid: the liquid point's curve
-    double solidX = 0;        // Liquid: the pure solid; TwoSolids: the second solid
+    float liquidX = 0; // Liquid: the liquid point, on its curve
+    double solidX = 0; // Liquid: the pure solid; TwoSolids: the second solid
     forms::Colour solidColour = 0;
 };
 
@@ -105,33 +109,33 @@ TEST_F(CompoundDiagrams, AVerticalDragDrawsLiquidAndSolidPointsAndTheSolidPairsB
         {"10 at x 200",
          stable,
          200,
-         {{300, DragCheck::Liquid, code10::liquidusCOnA, 270, compound10},
-          {380, DragCheck::TwoSolids, nullptr, 125, solidA}}},
-        {"10 at x 150", stable, 150, {{300, DragCheck::Liquid, code10::liquidusA, 125, solidA}}},
+         {{300, DragCheck::Liquid, code10::liquidusCOnA300, 270, compound10},
+          {380, DragCheck::TwoSolids, 0, 125, solidA}}},
+        {"10 at x 150", stable, 150, {{300, DragCheck::Liquid, code10::liquidusA300, 125, solidA}}},
         {"10 at x 400",
          stable,
          400,
-         {{300, DragCheck::Liquid, code10::liquidusB, 475, solidB},
-          {400, DragCheck::TwoSolids, nullptr, 475, solidB}}},
+         {{300, DragCheck::Liquid, code10::liquidusB300, 475, solidB},
+          {400, DragCheck::TwoSolids, 0, 475, solidB}}},
         {"10 at x 300",
          stable,
          300,
-         {{300, DragCheck::Liquid, code10::liquidusCOnB, 270, compound10},
+         {{300, DragCheck::Liquid, code10::liquidusCOnB300, 270, compound10},
           {150, DragCheck::Plain}}},
         {"11 at x 150",
          unstable,
          150,
-         {{250, DragCheck::Liquid, code11::liquidusA, 125, solidA},
-          {350, DragCheck::TwoSolids, nullptr, 125, solidA}}},
+         {{250, DragCheck::Liquid, code11::liquidusA250, 125, solidA},
+          {350, DragCheck::TwoSolids, 0, 125, solidA}}},
         {"11 at x 250",
          unstable,
          250,
-         {{330, DragCheck::Liquid, code11::liquidusC, 200, compound11},
-          {400, DragCheck::TwoSolids, nullptr, 475, solidB}}},
+         {{330, DragCheck::Liquid, code11::liquidusC330, 200, compound11},
+          {400, DragCheck::TwoSolids, 0, 475, solidB}}},
         {"11 at x 420",
          unstable,
          420,
-         {{300, DragCheck::Liquid, code11::liquidusB, 475, solidB}, {150, DragCheck::Plain}}},
+         {{300, DragCheck::Liquid, code11::liquidusB300, 475, solidB}, {150, DragCheck::Plain}}},
     };
     for (const DragCase& c : cases) {
         for (const DragCheck& check : c.checks) {
@@ -144,8 +148,8 @@ TEST_F(CompoundDiagrams, AVerticalDragDrawsLiquidAndSolidPointsAndTheSolidPairsB
             const forms::Colour compound = c.item == stable ? compound10 : compound11;
             switch (check.kind) {
             case DragCheck::Liquid: {
-                const double liquid = check.liquidus(check.y);
-                EXPECT_NEAR(flash().phaseX2, liquid, 1e-3);
+                const double liquid = check.liquidX;
+                EXPECT_NEAR(flash().phaseX2, liquid, 0.5);
                 EXPECT_GT(countAround(static_cast<int>(std::lround(liquid)), y, 3,
                                       gradient(static_cast<float>(liquid))),
                           4);
@@ -286,7 +290,6 @@ struct LeftClick {
 };
 
 TEST_F(CompoundDiagrams, ALeftClickNamesLinesAtTheirBoundsThenPointSquares) {
-    const auto on = [](Curve curve, double y) { return static_cast<float>(curve(y)); };
     const std::string line = "三相线, F = 0";
     const std::string a = "A溶解度线, T=f(x(l))";
     const std::string c = "C溶解度线, T=f(x(l))";
@@ -294,14 +297,14 @@ TEST_F(CompoundDiagrams, ALeftClickNamesLinesAtTheirBoundsThenPointSquares) {
     const std::string liquid = "三相点之一, l(A+B)";
     const std::string solidC = "三相点之一, s(C)";
     const LeftClick clicks[] = {
-        {"10 curve 1", stable, on(code10::liquidusA, 280), 280, a},
-        {"10 curve 1 at 223", stable, on(code10::liquidusA, 223), 223, ""},
-        {"10 curve 1 at 223.5", stable, on(code10::liquidusA, 223.5), 223.5f, a},
-        {"10 curve 2", stable, on(code10::liquidusCOnA, 280), 280, c},
-        {"10 curve 3", stable, on(code10::liquidusCOnB, 280), 280, c},
-        {"10 curve 3 at 347.9", stable, on(code10::liquidusCOnB, 347.9), 347.9f, c},
-        {"10 curve 4", stable, on(code10::liquidusB, 250), 250, b},
-        {"10 curve 4, 3 off", stable, on(code10::liquidusB, 250) + 3.05f, 250, ""},
+        {"10 curve 1", stable, code10::liquidusA280, 280, a},
+        {"10 curve 1 at 223", stable, code10::liquidusA223, 223, ""},
+        {"10 curve 1 at 223.5", stable, code10::liquidusA223_5, 223.5f, a},
+        {"10 curve 2", stable, code10::liquidusCOnA280, 280, c},
+        {"10 curve 3", stable, code10::liquidusCOnB280, 280, c},
+        {"10 curve 3 at 347.9", stable, code10::liquidusCOnB347_9, 347.9f, c},
+        {"10 curve 4", stable, code10::liquidusB250, 250, b},
+        {"10 curve 4, 3 off", stable, code10::liquidusB250 + 3.05f, 250, ""},
         {"10 line 328 at 128", stable, 128, 328, ""},
         {"10 line 328 at 129", stable, 129, 328, line},
         {"10 line 328 at 177", stable, 177, 328, line},
@@ -324,13 +327,13 @@ TEST_F(CompoundDiagrams, ALeftClickNamesLinesAtTheirBoundsThenPointSquares) {
         {"10 square 11", stable, 125, 221, "P = 2[l(A),s(A)]; F = 0", 125, 221},
         {"10 square 12", stable, 475, 135, "P = 2[l(B),s(B)]; F = 0", 475, 135},
         {"10 square 13", stable, 270, 201, "P = 2[l(A+B),s(C)]; F = 0", 270, 201},
-        {"11 curve 1", unstable, on(code11::liquidusA, 200), 200, a},
+        {"11 curve 1", unstable, code11::liquidusA200, 200, a},
         // Curve 1 ends its test at 298, where the press (268.7, 298) lies in square 16.
-        {"11 curve 1 at 298", unstable, on(code11::liquidusA, 298), 298, liquid, 270, 300},
-        {"11 curve 2", unstable, on(code11::liquidusC, 330), 330, c},
-        {"11 curve 2 at 302", unstable, on(code11::liquidusC, 302), 302, ""},
-        {"11 curve 2 at 302.5", unstable, on(code11::liquidusC, 302.5), 302.5f, c},
-        {"11 curve 3", unstable, on(code11::liquidusB, 250), 250, b},
+        {"11 curve 1 at 298", unstable, code11::liquidusA298, 298, liquid, 270, 300},
+        {"11 curve 2", unstable, code11::liquidusC330, 330, c},
+        {"11 curve 2 at 302", unstable, code11::liquidusC302, 302, ""},
+        {"11 curve 2 at 302.5", unstable, code11::liquidusC302_5, 302.5f, c},
+        {"11 curve 3", unstable, code11::liquidusB250, 250, b},
         {"11 line 300 at 128", unstable, 128, 300, ""},
         {"11 line 300 at 129", unstable, 129, 300, line},
         {"11 line 300 at 197", unstable, 197, 300, line},

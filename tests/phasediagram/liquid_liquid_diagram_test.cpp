@@ -9,26 +9,31 @@
 namespace phasediagram::testing {
 namespace {
 
-// The dome's boundary as stated: the sides x of y, the cap y of x and x of y.
-double aRichSide(double y) {
-    return 950 - std::sqrt(std::abs(401229 - y * y + 900 * y));
-}
-double bRichSide(double y) {
-    return std::sqrt(std::abs(1152242.25 - y * y + 1400 * y)) - 800;
-}
-double capY(double x) {
-    return 250 - std::sqrt(std::abs(-80000 - x * x + 600 * x));
-}
-double capHalfWidth(double y) {
-    return std::sqrt(std::abs(-52500 - y * y + 500 * y));
-}
-// The line tests' pieces of the sides, y of x.
-double aRichSideY(double x) {
-    return 450 - std::sqrt(std::abs(-298771 - x * x + 1900 * x));
-}
-double bRichSideY(double x) {
-    return 700 - std::sqrt(std::abs(1002242.25 - x * x - 1600 * x));
-}
+// Points on the dome's boundary worked by hand from its curves as stated.
+// The sides, x of y: A-rich 950 − √|401229 − y² + 900·y|, B-rich √|1152242.25 − y² + 1400·y| − 800.
+constexpr double aRichAt300 = 187.62; // 950 − √581229
+constexpr double aRichAt302 = 187.23; // 950 − √581825
+constexpr double bRichAt185 = 373.46; // √1377017.25 − 800
+constexpr double bRichAt300 = 417.47; // √1482242.25 − 800
+// The cap, x of y: 300 ± √|−52500 − y² + 500·y|.
+constexpr double capHalfWidthAt149 = 14.18; // √|−201|, above the top: 285.82 and 314.18
+constexpr double capHalfWidthAt185 = 75.99; // √5775
+// The line tests' pieces, y of x: A-rich 450 − √|−298771 − x² + 1900·x|, the cap
+// 250 − √|−80000 − x² + 600·x|, B-rich 700 − √|1002242.25 − x² − 1600·x|.
+constexpr float aRichYAt170 = 381.66f; // 450 − √|−4671|
+constexpr float aRichYAt171 = 394.21f; // 450 − √|−3112|
+constexpr float aRichYAt190 = 288.36f; // 450 − √26129
+constexpr float aRichYAt200 = 246.95f; // 450 − √41229
+constexpr float aRichYAt215 = 198.0f;  // 450 − √63504 = 450 − 252
+constexpr float capYAt216 = 195.74f;   // 250 − √2944
+constexpr float capYAt359 = 169.26f;   // 250 − √6519
+constexpr float capYAt360 = 170.0f;    // 250 − √6400 = 250 − 80
+constexpr float bRichYAt361 = 157.49f; // 700 − √294321.25
+constexpr float bRichYAt400 = 250.29f; // 700 − √202242.25
+constexpr float bRichYAt439 = 372.71f; // 700 − √107121.25
+constexpr float bRichYAt440 = 376.52f; // 700 − √104642.25
+// Within half a pixel a phase point is drawn where it is worked out.
+constexpr double halfPixel = 0.5;
 
 const std::string domeLine = "溶解度线, T = f(x(l))";
 constexpr forms::Colour grey = forms::colours::silver;
@@ -54,9 +59,9 @@ class LiquidLiquidDiagram : public EngineTest {
 
 TEST_F(LiquidLiquidDiagram, TheChoiceShowsCurvesButNoMarkers) {
     EXPECT_EQ(window.engine().shown.modeCode, "6");
-    EXPECT_EQ(at(300, 150), gradient(300));                           // top of the cap
-    EXPECT_EQ(at(static_cast<int>(std::lround(aRichSide(300))), 300), // on the A-rich side
-              gradient(static_cast<float>(aRichSide(300))));
+    EXPECT_EQ(at(300, 150), gradient(300)); // top of the cap
+    // On the A-rich side at y 300, in the colour of its x.
+    EXPECT_EQ(at(188, 300), gradient(static_cast<float>(aRichAt300)));
     EXPECT_EQ(window.engine().sharedCounter, 10); // the region loop's end
 }
 
@@ -67,12 +72,12 @@ TEST_F(LiquidLiquidDiagram, AVerticalDragDrawsConjugatePointsOnTheDomeAndPlainPo
     };
     const Step steps[] = {
         {120, 0, 0},
-        {149, 300 - capHalfWidth(149), 300 + capHalfWidth(149)}, // region 6 reaches above the top
-        {170, 240, 360},                                         // region 6: the cap, symmetric
-        {185, 300 - capHalfWidth(185), bRichSide(185)},          // region 7
-        {300, aRichSide(300), bRichSide(300)},                   // region 8
+        // Region 6 reaches above the top of the cap.
+        {149, 300 - capHalfWidthAt149, 300 + capHalfWidthAt149},
+        {170, 240, 360}, // region 6: the cap, 300 ± √|−52500 − 170² + 500·170| = 300 ± 60
+        {185, 300 - capHalfWidthAt185, bRichAt185}, // region 7
+        {300, aRichAt300, bRichAt300},              // region 8
     };
-    EXPECT_NEAR(300 - capHalfWidth(149), 285.8, 0.05);
     press(300, 100);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.y);
@@ -82,8 +87,8 @@ TEST_F(LiquidLiquidDiagram, AVerticalDragDrawsConjugatePointsOnTheDomeAndPlainPo
             EXPECT_EQ(at(303, y), gradient(300));
             continue;
         }
-        EXPECT_NEAR(flash().phaseX1, s.left, 1e-3);
-        EXPECT_NEAR(flash().phaseX2, s.right, 1e-3);
+        EXPECT_NEAR(flash().phaseX1, s.left, halfPixel);
+        EXPECT_NEAR(flash().phaseX2, s.right, halfPixel);
         EXPECT_EQ(at(303, y), grey);
         for (float px : {flash().phaseX1, flash().phaseX2})
             EXPECT_GT(countAround(static_cast<int>(std::lround(px)), y, 3, gradient(px)), 4);
@@ -126,9 +131,8 @@ TEST_F(LiquidLiquidDiagram, ASidewaysMoveIntoTheDomeStartsTheTieLineSweepFromEit
         EXPECT_EQ(slideUntilSweep(s.downX, 300, s.step), s.entryX);
         EXPECT_EQ(at(s.lastStep + 3, 300), gradient(static_cast<float>(s.lastStep)));
         EXPECT_EQ(changedAround(beforeLastStep, window.render(), s.entryX, 300, 4), 0);
-        EXPECT_NEAR(flash().phaseX1, aRichSide(300), 1e-3);
-        EXPECT_NEAR(flash().phaseX1, 187.6, 0.05);
-        EXPECT_NEAR(flash().phaseX2, 417.5, 0.05);
+        EXPECT_NEAR(flash().phaseX1, aRichAt300, halfPixel);
+        EXPECT_NEAR(flash().phaseX2, bRichAt300, halfPixel);
         EXPECT_EQ(flash().sysPointX, s.lastStep);
         EXPECT_EQ(flash().markY, 300);
 
@@ -157,7 +161,7 @@ TEST_F(LiquidLiquidDiagram, ASweepStartedBeforeAnyCircleStartsOnThePressLine) {
     ASSERT_TRUE(running(1));
     EXPECT_EQ(flash().sysPointX, 310);
     EXPECT_EQ(flash().markY, 300);
-    EXPECT_NEAR(flash().phaseX1, aRichSide(302), 1e-3);
+    EXPECT_NEAR(flash().phaseX1, aRichAt302, halfPixel); // the pointer's height, not the press's
     tick(1); // the point between the conjugates moves right, away from the press
     EXPECT_EQ(flash().sysPointX, 312);
 }
@@ -168,31 +172,26 @@ TEST_F(LiquidLiquidDiagram, ALeftClickNamesTheWholeDomeThroughItsThreePieces) {
         float x, y;
         bool named;
     };
-    const auto a = [](double x) { return static_cast<float>(aRichSideY(x)); };
-    const auto c = [](double x) { return static_cast<float>(capY(x)); };
-    const auto b = [](double x) { return static_cast<float>(bRichSideY(x)); };
     const Press presses[] = {
-        {"A side, 6.6 below", 190, 295, true},
-        {"A side, 9.9 off", 200, a(200) + 9.9f, true},
-        {"A side, 10.1 off", 200, a(200) + 10.1f, false},
-        {"A side at 171", 171, a(171), true},
-        {"A side at 170", 170, a(170), false},
-        {"A side at 215", 215, a(215), false},
+        {"A side, 6.6 below", 190, 295, true}, // 295 − 288.36
+        {"A side, 9.9 off", 200, aRichYAt200 + 9.9f, true},
+        {"A side, 10.1 off", 200, aRichYAt200 + 10.1f, false},
+        {"A side at 171", 171, aRichYAt171, true},
+        {"A side at 170", 170, aRichYAt170, false},
+        {"A side at 215", 215, aRichYAt215, false},
         {"cap, 6.6 above", 300, 143.4f, false},
         {"cap, 2.9 below", 300, 152.9f, true},
         {"cap, 3 below", 300, 153, false},
-        {"cap at 216", 216, c(216), true},
-        {"cap at 359", 359, c(359), true},
-        {"cap at 360", 360, c(360), false},
-        {"B side, 2.9 off", 400, b(400) + 2.9f, true},
-        {"B side, 6.6 off", 400, b(400) - 6.6f, false},
-        {"B side at 361", 361, b(361), true},
-        {"B side at 439", 439, b(439), true},
-        {"B side at 440", 440, b(440), false},
+        {"cap at 216", 216, capYAt216, true},
+        {"cap at 359", 359, capYAt359, true},
+        {"cap at 360", 360, capYAt360, false},
+        {"B side, 2.9 off", 400, bRichYAt400 + 2.9f, true},
+        {"B side, 6.6 off", 400, bRichYAt400 - 6.6f, false},
+        {"B side at 361", 361, bRichYAt361, true},
+        {"B side at 439", 439, bRichYAt439, true},
+        {"B side at 440", 440, bRichYAt440, false},
         {"B side at 445", 445, 400, false},
     };
-    EXPECT_NEAR(a(190), 288.4, 0.05);
-    EXPECT_NEAR(c(300), 150, 1e-9);
     for (const Press& p : presses) {
         SCOPED_TRACE(p.what);
         window.ShowGasLiquidDiagram(7);

@@ -12,45 +12,50 @@
 namespace phasediagram::testing {
 namespace {
 
-using Curve = double (*)(double);
-
-// The curves as the diagrams state them, y of x; a phase point drawn in a lens must lie on them.
-double vapour(double x) {
-    return std::sqrt(std::abs(219759 - x * x + 110 * x)) - 90;
-}
-double ideal(double x) {
-    return -x / 1.4 + 3250.0 / 7;
-}
-double positive(double x) {
-    return 612 - std::sqrt(std::abs(-68575 - x * x + 1120 * x));
-}
-double negative(double x) {
-    return std::sqrt(std::abs(1942401 - x * x - 1136 * x)) - 960;
-}
-double maxA(double x) {
-    return 400 - std::sqrt(std::abs(-70516 - x * x + 700 * x));
-}
-double maxB(double x) {
-    return std::sqrt(std::abs(344375 - x * x - 250 * x)) - 190;
-}
-double maxC(double x) {
-    return std::sqrt(std::abs(-180864 - x * x + 916 * x)) + 40;
-}
-double minA(double x) {
-    return 500 - maxA(x);
-}
-double minB(double x) {
-    return 500 - maxB(x);
-}
-double minC(double x) {
-    return 500 - maxC(x);
-}
-double dew(double x) {
-    return 588 - std::sqrt(std::abs(215660 - x * x + 116 * x));
-}
-double bubble(double x) {
-    return std::sqrt(std::abs(-75036 - x * x + 1088 * x)) - 88;
-}
+// Points on the curves, y at x, worked by hand from the curves as stated.
+// The straight liquid line of "1": y = −x / 1.4 + 3250 / 7 = (3250 − 5·x) / 7.
+constexpr float idealAt130 = 371.43f; // 2600 / 7
+constexpr float idealAt131 = 370.71f; // 2595 / 7
+constexpr float idealAt300 = 250.0f;  // 1750 / 7
+// the vapour line of "1" to "3": y = √|219759 − x² + 110·x| − 90
+constexpr float vapourAt300 = 313.43f; // √162759 − 90
+constexpr float vapourAt469 = 136.69f; // √51388 − 90
+constexpr float vapourAt470 = 134.85f; // √50559 − 90
+// the liquid line of "2": y = 612 − √|−68575 − x² + 1120·x|
+constexpr float positiveAt300 = 190.78f; // 612 − √177425
+// the liquid line of "3": y = √|1942401 − x² − 1136·x| − 960
+constexpr float negativeAt300 = 269.47f; // √1511601 − 960
+constexpr float negativeAt469 = 130.71f; // √1189656 − 960
+// curve A of "4": y = 400 − √|−70516 − x² + 700·x|
+constexpr float maxAAt300 = 177.55f; // 400 − √49484
+constexpr float maxAAt349 = 172.0f;  // 400 − √51983
+constexpr float maxAAt350 = 172.0f;  // 400 − √51984
+constexpr float maxAAt356 = 172.08f; // 400 − √51948
+constexpr float maxAAt357 = 172.11f; // 400 − √51935
+// curve B of "4": y = √|344375 − x² − 250·x| − 190
+constexpr float maxBAt128 = 354.05f; // √295991 − 190
+constexpr float maxBAt200 = 314.36f; // √254375 − 190
+// curve C of "4": y = √|−180864 − x² + 916·x| + 40
+constexpr float maxCAt355 = 175.24f; // √18291 + 40
+constexpr float maxCAt356 = 176.0f;  // √18496 + 40
+constexpr float maxCAt420 = 205.7f;  // √27456 + 40
+constexpr float maxCAt469 = 209.64f; // √28779 + 40
+constexpr float maxCAt470 = 209.58f; // √28756 + 40
+// curve A of "5": y = √|−70516 − x² + 700·x| + 100
+constexpr float minAAt300 = 322.45f; // √49484 + 100
+// curve B of "5": y = 690 − √|344375 − x² − 250·x|
+constexpr float minBAt127 = 145.49f; // 690 − √296496
+constexpr float minBAt128 = 145.95f; // 690 − √295991
+constexpr float minBAt200 = 185.64f; // 690 − √254375
+// curve C of "5": y = 460 − √|−180864 − x² + 916·x|
+constexpr float minCAt420 = 294.3f; // 460 − √27456
+// the dew curve of "12": y = 588 − √|215660 − x² + 116·x|
+constexpr float dewAt130 = 125.57f; // 588 − √213840
+constexpr float dewAt131 = 125.73f; // 588 − √213695
+constexpr float dewAt300 = 187.43f; // 588 − √160460
+// the bubble curve of "12": y = √|−75036 − x² + 1088·x| − 88
+constexpr float bubbleAt300 = 313.7f;  // √161364 − 88
+constexpr float bubbleAt470 = 376.14f; // √215424 − 88
 
 const std::string liquidPx = "液相线, p = f(x(l))";
 const std::string vapourPx = "气相线, p = f(x(g))";
@@ -84,20 +89,30 @@ struct LensDrag {
     const char* what;
     View view;
     float x, y;
-    Curve liquidOrFirst, second; // the curves phaseX1 and phaseX2 lie on
+    double phaseX1, phaseX2; // worked by hand from the phase-point formulas at y
 };
 
 TEST_F(MiscibleDiagrams, ADragThroughALensDrawsPhasePointsOnTheirCurves) {
     const LensDrag cases[] = {
-        {"1", {1, false}, 300, 300, ideal, vapour},
-        {"2", {2, false}, 300, 300, positive, vapour},
-        {"3", {3, false}, 300, 300, negative, vapour},
-        {"4, A side", {4, false}, 250, 240, maxA, maxB},
-        {"4, B side", {4, false}, 420, 195, maxA, maxC},
-        {"5, A side", {5, false}, 250, 260, minA, minB},
-        {"5, B side", {5, false}, 420, 305, minA, minC},
-        {"12", {1, true}, 300, 250, bubble, dew},
-        {"4 as the T-x view of 5", {5, true}, 250, 240, maxA, maxB},
+        // 650 − 1.4·300 = 230; the vapour point (214684 − 300² − 180·300)^(1/2) + 55 = √70684 + 55
+        {"1", {1, false}, 300, 300, 230, 320.87},
+        // 560 − √|−129519 − 300² + 1224·300| = 560 − √147681
+        {"2", {2, false}, 300, 300, 175.71, 320.87},
+        // √|1343425 − 300² − 1920·300| − 568 = √677425 − 568
+        {"3", {3, false}, 300, 300, 255.06, 320.87},
+        // 350 − √|−108016 − 240² + 800·240| = 350 − √26384; √|323900 − 240² − 380·240| − 125
+        // = √175100 − 125
+        {"4, A side", {4, false}, 250, 240, 187.57, 293.45},
+        // √|−108016 − 195² + 800·195| + 350 = √9959 + 350; 458 − √|27300 − 195² + 80·195|
+        // = 458 − √4875
+        {"4, B side", {4, false}, 420, 195, 449.79, 388.18},
+        // "5" reflects "4" about y 250: at 500 − y the radicands and so the points are the same.
+        {"5, A side", {5, false}, 250, 260, 187.57, 293.45},
+        {"5, B side", {5, false}, 420, 305, 449.79, 388.18},
+        // 544 − √|213156 − 250² − 176·250| = 544 − √106656; √|−126720 − 250² + 1176·250| + 58
+        // = √104780 + 58
+        {"12", {1, true}, 300, 250, 217.42, 381.7},
+        {"4 as the T-x view of 5", {5, true}, 250, 240, 187.57, 293.45},
     };
     for (const LensDrag& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,8 +120,8 @@ TEST_F(MiscibleDiagrams, ADragThroughALensDrawsPhasePointsOnTheirCurves) {
         press(c.x, c.y - 4);
         move(c.x, c.y);
         const DiagramEngine::FlashState& flash = window.engine().flash;
-        EXPECT_NEAR(c.liquidOrFirst(flash.phaseX1), c.y, 1.0);
-        EXPECT_NEAR(c.second(flash.phaseX2), c.y, 1.0);
+        EXPECT_NEAR(flash.phaseX1, c.phaseX1, 0.5); // within half a pixel
+        EXPECT_NEAR(flash.phaseX2, c.phaseX2, 0.5);
         const int y = static_cast<int>(c.y);
         EXPECT_EQ(at(static_cast<int>(c.x) + 3, y), forms::colours::silver);
         for (float px : {flash.phaseX1, flash.phaseX2})
@@ -137,56 +152,56 @@ TEST_F(MiscibleDiagrams, DraggingOutsideTheLensDrawsThePointInItsComposition) {
 struct LineCase {
     View view;
     float x;
-    Curve curve;
+    float curveY; // the curve's y at x
     float offset; // of the press from the curve, in pixels
     std::string text;
 };
 
 TEST_F(MiscibleDiagrams, ALeftClickNamesTheLineAtThePressWithinItsStrictBounds) {
     const LineCase cases[] = {
-        {{1, false}, 300, ideal, 0, liquidPx},
-        {{1, false}, 300, ideal, 2.9f, liquidPx},
-        {{1, false}, 300, ideal, 3.1f, ""},
-        {{1, false}, 300, vapour, -2.9f, vapourPx},
-        {{1, false}, 131, ideal, 0, liquidPx},
-        {{1, false}, 130, ideal, 0, ""},
-        {{1, false}, 469, vapour, 0, vapourPx},
-        {{1, false}, 470, vapour, 0, ""},
-        {{2, false}, 300, positive, 0, liquidPx},
-        {{2, false}, 300, vapour, 0, vapourPx},
-        {{3, false}, 300, negative, 0, liquidPx},
-        {{3, false}, 469, negative, 0, liquidPx},
-        {{3, false}, 300, vapour, 0, vapourPx},
+        {{1, false}, 300, idealAt300, 0, liquidPx},
+        {{1, false}, 300, idealAt300, 2.9f, liquidPx},
+        {{1, false}, 300, idealAt300, 3.1f, ""},
+        {{1, false}, 300, vapourAt300, -2.9f, vapourPx},
+        {{1, false}, 131, idealAt131, 0, liquidPx},
+        {{1, false}, 130, idealAt130, 0, ""},
+        {{1, false}, 469, vapourAt469, 0, vapourPx},
+        {{1, false}, 470, vapourAt470, 0, ""},
+        {{2, false}, 300, positiveAt300, 0, liquidPx},
+        {{2, false}, 300, vapourAt300, 0, vapourPx},
+        {{3, false}, 300, negativeAt300, 0, liquidPx},
+        {{3, false}, 469, negativeAt469, 0, liquidPx},
+        {{3, false}, 300, vapourAt300, 0, vapourPx},
         // Code "4": curve A is not named for 350 <= downX <= 356, curve C from 356 on.
-        {{4, false}, 200, maxB, 0, vapourPx},
-        {{4, false}, 349, maxA, 0, liquidPx},
-        {{4, false}, 350, maxA, 0, ""},
-        {{4, false}, 356, maxA, 0, ""},
-        {{4, false}, 357, maxA, 0, liquidPx},
-        {{4, false}, 355, maxC, 0, ""},
-        {{4, false}, 356, maxC, 0, vapourPx},
-        {{4, false}, 469, maxC, 0, vapourPx},
-        {{4, false}, 470, maxC, 0, ""},
+        {{4, false}, 200, maxBAt200, 0, vapourPx},
+        {{4, false}, 349, maxAAt349, 0, liquidPx},
+        {{4, false}, 350, maxAAt350, 0, ""},
+        {{4, false}, 356, maxAAt356, 0, ""},
+        {{4, false}, 357, maxAAt357, 0, liquidPx},
+        {{4, false}, 355, maxCAt355, 0, ""},
+        {{4, false}, 356, maxCAt356, 0, vapourPx},
+        {{4, false}, 469, maxCAt469, 0, vapourPx},
+        {{4, false}, 470, maxCAt470, 0, ""},
         // Curve B's test starts at 130 in code "4" and at 126 in code "5".
-        {{4, false}, 128, maxB, 0, ""},
-        {{5, false}, 128, minB, 0, liquidPx},
-        {{5, false}, 127, minB, 0, liquidPx},
-        {{5, false}, 300, minA, 0, vapourPx},
-        {{5, false}, 420, minC, 0, liquidPx},
+        {{4, false}, 128, maxBAt128, 0, ""},
+        {{5, false}, 128, minBAt128, 0, liquidPx},
+        {{5, false}, 127, minBAt127, 0, liquidPx},
+        {{5, false}, 300, minAAt300, 0, vapourPx},
+        {{5, false}, 420, minCAt420, 0, liquidPx},
         // The T-x views: "12", and the picture of the other code with the T-x texts.
-        {{1, true}, 300, dew, 0, vapourTx},
-        {{2, true}, 300, bubble, 0, liquidTx},
-        {{1, true}, 131, dew, 0, vapourTx},
-        {{1, true}, 130, dew, 0, ""},
-        {{1, true}, 470, bubble, 0, ""},
-        {{5, true}, 200, maxB, 0, "液相线,T = f(x(l))"},
-        {{5, true}, 420, maxC, 0, liquidTx},
-        {{5, true}, 300, maxA, 0, vapourTx},
-        {{4, true}, 300, minA, 0, liquidTx},
-        {{4, true}, 200, minB, 0, vapourTx},
+        {{1, true}, 300, dewAt300, 0, vapourTx},
+        {{2, true}, 300, bubbleAt300, 0, liquidTx},
+        {{1, true}, 131, dewAt131, 0, vapourTx},
+        {{1, true}, 130, dewAt130, 0, ""},
+        {{1, true}, 470, bubbleAt470, 0, ""},
+        {{5, true}, 200, maxBAt200, 0, "液相线,T = f(x(l))"},
+        {{5, true}, 420, maxCAt420, 0, liquidTx},
+        {{5, true}, 300, maxAAt300, 0, vapourTx},
+        {{4, true}, 300, minAAt300, 0, liquidTx},
+        {{4, true}, 200, minBAt200, 0, vapourTx},
     };
     for (const LineCase& c : cases) {
-        const float y = static_cast<float>(c.curve(c.x)) + c.offset;
+        const float y = c.curveY + c.offset;
         SCOPED_TRACE(::testing::Message() << "item " << c.view.item << (c.view.tx ? " T-x" : "")
                                           << " at (" << c.x << ", " << y << ")");
         show(c.view);
@@ -304,9 +319,9 @@ TEST_F(MiscibleDiagrams, TheSolidSolutionPictureNamesInTheLiquidSolidWording) {
     EXPECT_EQ(window.engine().shown.modeCode, "2");
     click(300, 400, forms::RightButton);
     EXPECT_EQ(text(1), "P=1[s(A+B)]; F=2(T,x)");
-    click(300, static_cast<float>(vapour(300)));
+    click(300, vapourAt300);
     EXPECT_EQ(text(1), "固相线, T = f(x(s))");
-    click(300, static_cast<float>(positive(300)));
+    click(300, positiveAt300);
     EXPECT_EQ(text(1), "液相线, T = f(x(l))");
     click(125, 375);
     EXPECT_EQ(text(1), "P = 2[l(A),s(A)]; F = 0");

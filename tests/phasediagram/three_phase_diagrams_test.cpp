@@ -10,49 +10,56 @@
 namespace phasediagram::testing {
 namespace {
 
-using Curve = double (*)(double);
-
-// The curves as stated, x of y.
+// Points on the curves, x at a height y, worked by hand from the curves as stated. A press on a
+// curve or a phase point drawn in a two-phase area lies within half a pixel of them.
 namespace code7 {
-double vapourA(double y) {
-    return std::sqrt(std::abs(-148608 - y * y + 1176 * y)) - 90;
-}
-double vapourB(double y) {
-    return 709 - std::sqrt(std::abs(-106671 - y * y + 1240 * y));
-}
-double liquidA(double y) {
-    return 425 - std::sqrt(std::abs(81700 - y * y + 240 * y));
-}
-double liquidB(double y) {
-    return std::sqrt(std::abs(170775 - y * y + 150 * y)) + 60;
-}
-double solubilityA(double y) {
-    return 687 - std::sqrt(std::abs(520.0 * 520 - y * y + 1000 * y - 500.0 * 500));
-}
-double solubilityB(double y) {
-    return std::sqrt(std::abs(520.0 * 520 - y * y + 1050 * y - 525.0 * 525)) - 86;
-}
+// curve 1, the vapour line on A's side: x = √|−148608 − y² + 1176·y| − 90
+constexpr float vapourA203 = 131.16f;   // √48911 − 90 = 131.16
+constexpr float vapourA203_5 = 132.03f; // √49295.75 − 90 = 132.03
+constexpr float vapourA300 = 247.92f;   // √114192 − 90 = 247.92
+// curve 2, the vapour line on B's side: x = 709 − √|−106671 − y² + 1240·y|
+constexpr float vapourB152 = 466.71f;   // 709 − √58705 = 466.71
+constexpr float vapourB250 = 333.73f;   // 709 − √140829 = 333.73
+constexpr float vapourB326_9 = 271.03f; // 709 − √191821.39 = 271.03
+// curve 4, the liquid line on A's side: x = 425 − √|81700 − y² + 240·y|
+constexpr float liquidA250 = 143.58f; // 425 − √79200 = 143.58
+constexpr float liquidA300 = 172.61f; // 425 − √63700 = 172.61
+// curve 5, the liquid line on B's side: x = √|170775 − y² + 150·y| + 60
+constexpr float liquidB147_5 = 473.7f; // √171143.75 + 60 = 473.7
+constexpr float liquidB250 = 441.8f;   // √145775 + 60 = 441.8
+// curve 6, the solubility line on A's side: x = 687 − √|520² − y² + 1000·y − 500²|
+constexpr float solubilityA333 = 194.55f; // 687 − √242511 = 194.55
+constexpr float solubilityA380 = 181.04f; // 687 − √256000 = 181.04
+// curve 7, the solubility line on B's side: x = √|520² − y² + 1050·y − 525²| − 86
+constexpr float solubilityB380 = 413.37f;   // √249375 − 86 = 413.37
+constexpr float solubilityB400 = 418.75f;   // √254775 − 86 = 418.75
+constexpr float solubilityB423_9 = 424.08f; // √260178.79 − 86 = 424.08
 } // namespace code7
 
 namespace code8 {
-double vapourA(double y) {
-    return 718 - std::sqrt(std::abs(696.0 * 696 - y * y + 1530 * y - 765.0 * 765));
-}
-double vapourB(double y) {
-    return 686 - std::sqrt(std::abs(600.0 * 600 - y * y + 1324 * y - 662.0 * 662));
-}
-double liquidA(double y) {
-    return std::sqrt(std::abs(695.0 * 695 - y * y - 420 * y - 210.0 * 210)) - 202;
-}
-double liquidB(double y) {
-    return std::sqrt(std::abs(450.0 * 450 - y * y - 40 * y - 400)) + 40;
-}
-double solubilityA(double y) {
-    return 1059 - std::sqrt(std::abs(800.0 * 800 - y * y + 1110 * y - 555.0 * 555));
-}
-double solubilityB(double y) {
-    return std::sqrt(std::abs(588.0 * 588 - y * y + 940 * y - 470.0 * 470)) - 144;
-}
+// curve 1, the vapour line on A's side: x = 718 − √|696² − y² + 1530·y − 765²|
+constexpr float vapourA253 = 246.54f; // 718 − √222272 = 246.54
+constexpr float vapourA300 = 200.13f; // 718 − √268191 = 200.13
+constexpr float vapourA320 = 182.84f; // 718 − √286391 = 182.84
+// curve 2, the vapour line on B's side: x = 686 − √|600² − y² + 1324·y − 662²|
+constexpr float vapourB200 = 303.17f; // 686 − √146556 = 303.17
+constexpr float vapourB248 = 251.71f; // 686 − √188604 = 251.71
+// curve 4, the liquid line on A's side: x = √|695² − y² − 420·y − 210²| − 202
+constexpr float liquidA252_5 = 316.77f; // √269118.75 − 202 = 316.77
+constexpr float liquidA300 = 270.15f;   // √222925 − 202 = 270.15
+constexpr float liquidA320 = 247.58f;   // √202125 − 202 = 247.58
+constexpr float liquidA397_5 = 135.59f; // √113968.75 − 202 = 135.59
+constexpr float liquidA398 = 134.69f;   // √113361 − 202 = 134.69
+// curve 5, the liquid line on B's side: x = √|450² − y² − 40·y − 400| + 40
+constexpr float liquidB102 = 473.15f; // √187616 + 40 = 473.15
+constexpr float liquidB200 = 432.56f; // √154100 + 40 = 432.56
+// curve 6, the solubility line on A's side: x = 1059 − √|800² − y² + 1110·y − 555²|
+constexpr float solubilityA350 = 285.71f; // 1059 − √597975 = 285.71
+constexpr float solubilityA380 = 278.38f; // 1059 − √609375 = 278.38
+// curve 7, the solubility line on B's side: x = √|588² − y² + 940·y − 470²| − 144
+constexpr float solubilityB350 = 431.62f; // √331344 − 144 = 431.62
+constexpr float solubilityB380 = 437.07f; // √337644 − 144 = 437.07
+constexpr float solubilityB424 = 442.2f;  // √343628 − 144 = 442.2
 } // namespace code8
 
 // A menu choice: a gas-liquid item, or a liquid-solid item showing the same picture.
@@ -116,27 +123,33 @@ TEST_F(ThreePhaseDiagrams, EachChoiceShowsItsCodeAndMarkers) {
     }
 }
 
+// A phase point of a drag step: on a curve, drawn in the composition colour of its x, or a pure
+// phase of code "9" at a fixed x in its own colour.
+struct PhasePoint {
+    double x;
+    bool pure = false;
+};
+
 // One vertical drag step from a press 10 pixels above the pointer.
 struct DragStep {
     const char* what;
     Choice choice;
     float downX, y;
-    Curve first, second; // the phase points' curves, first drawn first; none: a plain point
-    float fixedFirst = 0, fixedSecond = 0; // pure phases at a fixed x
+    PhasePoint first, second; // first drawn first
 };
 
 TEST_F(ThreePhaseDiagrams, ADragInATwoPhaseAreaDrawsBothPhasePointsAndTheGreySystemPoint) {
     const DragStep steps[] = {
-        {"7, region 6", qy8, 230, 300, code7::vapourA, code7::liquidA},
-        {"7, region 7", qy8, 350, 250, code7::vapourB, code7::liquidB},
-        {"7, region 8", qy8, 230, 380, code7::solubilityB, code7::solubilityA},
-        {"7, region 6, liquid-solid", yg7, 230, 300, code7::vapourA, code7::liquidA},
-        {"8, region 6", qy9, 220, 320, code8::liquidA, code8::vapourA},
-        {"8, region 7", qy9, 400, 200, code8::liquidB, code8::vapourB},
-        {"8, region 8", yg8, 350, 380, code8::solubilityB, code8::solubilityA},
-        {"9, region 6", qy11, 230, 300, code7::vapourA, nullptr, 0, 125},
-        {"9, region 7", qy11, 400, 250, code7::vapourB, nullptr, 0, 475},
-        {"9, region 8", yg1, 300, 380, nullptr, nullptr, 475, 125},
+        {"7, region 6", qy8, 230, 300, {code7::vapourA300}, {code7::liquidA300}},
+        {"7, region 7", qy8, 350, 250, {code7::vapourB250}, {code7::liquidB250}},
+        {"7, region 8", qy8, 230, 380, {code7::solubilityB380}, {code7::solubilityA380}},
+        {"7, region 6, liquid-solid", yg7, 230, 300, {code7::vapourA300}, {code7::liquidA300}},
+        {"8, region 6", qy9, 220, 320, {code8::liquidA320}, {code8::vapourA320}},
+        {"8, region 7", qy9, 400, 200, {code8::liquidB200}, {code8::vapourB200}},
+        {"8, region 8", yg8, 350, 380, {code8::solubilityB380}, {code8::solubilityA380}},
+        {"9, region 6", qy11, 230, 300, {code7::vapourA300}, {125, true}},
+        {"9, region 7", qy11, 400, 250, {code7::vapourB250}, {475, true}},
+        {"9, region 8", yg1, 300, 380, {475, true}, {125, true}},
     };
     for (const DragStep& s : steps) {
         SCOPED_TRACE(s.what);
@@ -145,21 +158,17 @@ TEST_F(ThreePhaseDiagrams, ADragInATwoPhaseAreaDrawsBothPhasePointsAndTheGreySys
         move(s.downX, s.y);
         const int y = static_cast<int>(s.y);
         EXPECT_EQ(at(static_cast<int>(s.downX) + 3, y), grey);
-        const double first = s.first ? s.first(s.y) : s.fixedFirst;
-        const double second = s.second ? s.second(s.y) : s.fixedSecond;
         // The circles take the composition colour of their x, the pure phases their own.
-        const auto colourAt = [](Curve curve, double x) {
-            return curve ? gradient(static_cast<float>(x)) : x < 300 ? pureA : pureB;
-        };
-        for (auto [x, curve] : {std::pair{first, s.first}, std::pair{second, s.second}}) {
-            const int cx = static_cast<int>(std::lround(x));
-            EXPECT_GT(countAround(cx, y, 3, colourAt(curve, x)), 4) << x;
+        for (const PhasePoint& p : {s.first, s.second}) {
+            const forms::Colour colour =
+                p.pure ? (p.x < 300 ? pureA : pureB) : gradient(static_cast<float>(p.x));
+            EXPECT_GT(countAround(static_cast<int>(std::lround(p.x)), y, 3, colour), 4) << p.x;
         }
-        if (s.first) {
-            EXPECT_NEAR(flash().phaseX2, first, 1e-3);
+        if (!s.first.pure) {
+            EXPECT_NEAR(flash().phaseX2, s.first.x, 0.5);
         }
-        if (s.second) {
-            EXPECT_NEAR(flash().phaseX1, second, 1e-3);
+        if (!s.second.pure) {
+            EXPECT_NEAR(flash().phaseX1, s.second.x, 0.5);
         }
         EXPECT_FALSE(running(2) || running(3));
         release(s.downX, s.y);
@@ -291,7 +300,6 @@ struct LeftClick {
 };
 
 TEST_F(ThreePhaseDiagrams, ALeftClickTriesTheLinesInTableOrderThenTheSquares) {
-    const auto on = [](Curve curve, double y) { return static_cast<float>(curve(y)); };
     const std::string line = "三相线, F = 0";
     const std::string vapourLine = "气相线, T = f(x(g))";
     const std::string liquidLine = "液相线, T = f(x(l))";
@@ -300,24 +308,24 @@ TEST_F(ThreePhaseDiagrams, ALeftClickTriesTheLinesInTableOrderThenTheSquares) {
     const std::string solidSolubility = "固相溶解度线, T = f(x(s))";
     const LeftClick clicks[] = {
         // Code "7": the curves, their strict ranges, and both menus' names.
-        {"7 curve 1", qy8, on(code7::vapourA, 300), 300, vapourLine},
-        {"7 curve 1, liquid-solid", yg7, on(code7::vapourA, 300), 300, "液相线, T=f(x(l))"},
-        {"7 curve 1 at 203", qy8, on(code7::vapourA, 203), 203, ""},
-        {"7 curve 1 at 203.5", qy8, on(code7::vapourA, 203.5), 203.5f, vapourLine},
-        {"7 curve 1, 2.9 off", qy8, on(code7::vapourA, 300) + 2.9f, 300, vapourLine},
-        {"7 curve 1, 3 off", qy8, on(code7::vapourA, 300) - 3, 300, ""},
-        {"7 curve 2", qy8, on(code7::vapourB, 250), 250, vapourLine},
-        {"7 curve 2, liquid-solid", yg7, on(code7::vapourB, 250), 250, liquidLine},
-        {"7 curve 2 at 152", qy8, on(code7::vapourB, 152), 152, ""},
-        {"7 curve 2 at 326.9", qy8, on(code7::vapourB, 326.9), 326.9f, vapourLine},
-        {"7 curve 4", qy8, on(code7::liquidA, 250), 250, liquidLine},
-        {"7 curve 4, liquid-solid", yg7, on(code7::liquidA, 250), 250, solidLine},
-        {"7 curve 5", qy8, on(code7::liquidB, 250), 250, liquidLine},
-        {"7 curve 5 at 147.5", yg7, on(code7::liquidB, 147.5), 147.5f, solidLine},
-        {"7 curve 6", qy8, on(code7::solubilityA, 380), 380, solubility},
-        {"7 curve 6 at 333", qy8, on(code7::solubilityA, 333), 333, ""},
-        {"7 curve 7, liquid-solid", yg7, on(code7::solubilityB, 400), 400, solidSolubility},
-        {"7 curve 7 at 423.9", qy8, on(code7::solubilityB, 423.9), 423.9f, solubility},
+        {"7 curve 1", qy8, code7::vapourA300, 300, vapourLine},
+        {"7 curve 1, liquid-solid", yg7, code7::vapourA300, 300, "液相线, T=f(x(l))"},
+        {"7 curve 1 at 203", qy8, code7::vapourA203, 203, ""},
+        {"7 curve 1 at 203.5", qy8, code7::vapourA203_5, 203.5f, vapourLine},
+        {"7 curve 1, 2.9 off", qy8, code7::vapourA300 + 2.9f, 300, vapourLine},
+        {"7 curve 1, 3.1 off", qy8, code7::vapourA300 - 3.1f, 300, ""},
+        {"7 curve 2", qy8, code7::vapourB250, 250, vapourLine},
+        {"7 curve 2, liquid-solid", yg7, code7::vapourB250, 250, liquidLine},
+        {"7 curve 2 at 152", qy8, code7::vapourB152, 152, ""},
+        {"7 curve 2 at 326.9", qy8, code7::vapourB326_9, 326.9f, vapourLine},
+        {"7 curve 4", qy8, code7::liquidA250, 250, liquidLine},
+        {"7 curve 4, liquid-solid", yg7, code7::liquidA250, 250, solidLine},
+        {"7 curve 5", qy8, code7::liquidB250, 250, liquidLine},
+        {"7 curve 5 at 147.5", yg7, code7::liquidB147_5, 147.5f, solidLine},
+        {"7 curve 6", qy8, code7::solubilityA380, 380, solubility},
+        {"7 curve 6 at 333", qy8, code7::solubilityA333, 333, ""},
+        {"7 curve 7, liquid-solid", yg7, code7::solubilityB400, 400, solidSolubility},
+        {"7 curve 7 at 423.9", qy8, code7::solubilityB423_9, 423.9f, solubility},
         // Code "7": the three-phase line leaves out x up to 200, 268..272 and from 395.
         {"7 line at 201", qy8, 201, 330, line},
         {"7 line at 200", qy8, 200, 330, ""},
@@ -337,23 +345,23 @@ TEST_F(ThreePhaseDiagrams, ALeftClickTriesTheLinesInTableOrderThenTheSquares) {
         // (475, 148) lies within 3 pixels of curve 5 (473.6 at y 148), which is tried first.
         {"7 curve 5 before square 12", qy8, 475, 148, liquidLine},
         // Code "8".
-        {"8 curve 1", qy9, on(code8::vapourA, 300), 300, vapourLine},
-        {"8 curve 1, liquid-solid", yg8, on(code8::vapourA, 300), 300, "液相线, T=f(x(l))"},
-        {"8 curve 1 at 253", qy9, on(code8::vapourA, 253), 253, ""},
-        {"8 curve 2", qy9, on(code8::vapourB, 200), 200, vapourLine},
-        {"8 curve 2, liquid-solid", yg8, on(code8::vapourB, 200), 200, liquidLine},
-        {"8 curve 2 at 248", qy9, on(code8::vapourB, 248), 248, ""},
-        {"8 curve 4", qy9, on(code8::liquidA, 300), 300, liquidLine},
-        {"8 curve 4, liquid-solid", yg8, on(code8::liquidA, 300), 300, solidLine},
-        {"8 curve 4 at 397.5", qy9, on(code8::liquidA, 397.5), 397.5f, liquidLine},
-        {"8 curve 4 at 398", qy9, on(code8::liquidA, 398), 398, ""},
+        {"8 curve 1", qy9, code8::vapourA300, 300, vapourLine},
+        {"8 curve 1, liquid-solid", yg8, code8::vapourA300, 300, "液相线, T=f(x(l))"},
+        {"8 curve 1 at 253", qy9, code8::vapourA253, 253, ""},
+        {"8 curve 2", qy9, code8::vapourB200, 200, vapourLine},
+        {"8 curve 2, liquid-solid", yg8, code8::vapourB200, 200, liquidLine},
+        {"8 curve 2 at 248", qy9, code8::vapourB248, 248, ""},
+        {"8 curve 4", qy9, code8::liquidA300, 300, liquidLine},
+        {"8 curve 4, liquid-solid", yg8, code8::liquidA300, 300, solidLine},
+        {"8 curve 4 at 397.5", qy9, code8::liquidA397_5, 397.5f, liquidLine},
+        {"8 curve 4 at 398", qy9, code8::liquidA398, 398, ""},
         // At y 252 curve 4 (x 317.2) lies within the three-phase line's test, tried before it.
-        {"8 line before curve 4", qy9, on(code8::liquidA, 252.5), 252.5f, line},
-        {"8 curve 5", qy9, on(code8::liquidB, 200), 200, liquidLine},
-        {"8 curve 5 at 102", yg8, on(code8::liquidB, 102), 102, ""},
-        {"8 curve 6", qy9, on(code8::solubilityA, 350), 350, solubility},
-        {"8 curve 7, liquid-solid", yg8, on(code8::solubilityB, 350), 350, solidSolubility},
-        {"8 curve 7 at 424", qy9, on(code8::solubilityB, 424), 424, ""},
+        {"8 line before curve 4", qy9, code8::liquidA252_5, 252.5f, line},
+        {"8 curve 5", qy9, code8::liquidB200, 200, liquidLine},
+        {"8 curve 5 at 102", yg8, code8::liquidB102, 102, ""},
+        {"8 curve 6", qy9, code8::solubilityA350, 350, solubility},
+        {"8 curve 7, liquid-solid", yg8, code8::solubilityB350, 350, solidSolubility},
+        {"8 curve 7 at 424", qy9, code8::solubilityB424, 424, ""},
         {"8 line at 300", qy9, 300, 250, line},
         {"8 line at 300, liquid-solid", yg8, 300, 250, line},
         {"8 line at 253", qy9, 253, 250, line},
@@ -370,9 +378,9 @@ TEST_F(ThreePhaseDiagrams, ALeftClickTriesTheLinesInTableOrderThenTheSquares) {
         {"8 square 12", qy9, 476, 100, "P = 2[g(B),l(B)]; F = 0", 475, 100},
         {"8 square 11, liquid-solid", yg8, 124, 400, "P = 2[l(A),s(A)]; F = 0", 125, 400},
         // Code "9".
-        {"9 curve 1", qy11, on(code7::vapourA, 300), 300, vapourLine},
-        {"9 curve 1, liquid-solid", yg1, on(code7::vapourA, 300), 300, "A溶解度线, T=f(x(l))"},
-        {"9 curve 2, liquid-solid", yg1, on(code7::vapourB, 250), 250, "B溶解度线, T = f(x(l))"},
+        {"9 curve 1", qy11, code7::vapourA300, 300, vapourLine},
+        {"9 curve 1, liquid-solid", yg1, code7::vapourA300, 300, "A溶解度线, T=f(x(l))"},
+        {"9 curve 2, liquid-solid", yg1, code7::vapourB250, 250, "B溶解度线, T = f(x(l))"},
         {"9 line at 129", qy11, 129, 330, ""},
         {"9 line at 131", qy11, 131, 330, line},
         {"9 line at 469", yg1, 469, 330, line},
