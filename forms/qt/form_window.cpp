@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <optional>
+#include <utility>
 
 namespace forms::qt {
 
@@ -47,36 +48,17 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
 
 // The keys the form answers itself; the others stay with Qt.
 std::optional<KeyStroke> strokeOf(const QKeyEvent& event) {
+    static constexpr std::pair<int, Key> named[] = {
+        {Qt::Key_Tab, Key::Tab},       {Qt::Key_Space, Key::Space},
+        {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
+        {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
+        {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End}};
     const int shift = shiftOf(event.modifiers());
-    switch (event.key()) {
-    case Qt::Key_Tab:
-        return KeyStroke{Key::Tab, shift};
-    case Qt::Key_Backtab:
-        return KeyStroke{Key::Tab, shift | ShiftKey};
-    case Qt::Key_Space:
-        return KeyStroke{Key::Space, shift};
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return KeyStroke{Key::Enter, shift};
-    case Qt::Key_Left:
-        return KeyStroke{Key::Left, shift};
-    case Qt::Key_Up:
-        return KeyStroke{Key::Up, shift};
-    case Qt::Key_Right:
-        return KeyStroke{Key::Right, shift};
-    case Qt::Key_Down:
-        return KeyStroke{Key::Down, shift};
-    case Qt::Key_PageUp:
-        return KeyStroke{Key::PageUp, shift};
-    case Qt::Key_PageDown:
-        return KeyStroke{Key::PageDown, shift};
-    case Qt::Key_Home:
-        return KeyStroke{Key::Home, shift};
-    case Qt::Key_End:
-        return KeyStroke{Key::End, shift};
-    default:
-        break;
-    }
+    if (event.key() == Qt::Key_Backtab) return KeyStroke{Key::Tab, shift | ShiftKey};
+    for (const auto& [qtKey, key] : named)
+        if (event.key() == qtKey) return KeyStroke{key, shift};
     // Access keys come with Alt, which leaves text() empty on some platforms: take the key.
     const int key = event.key();
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
