@@ -26,7 +26,7 @@ class DamageHost {
         const QRegion changed = forms::repaintArea(form.takeDamage());
         if (changed.isEmpty()) return;
         QPainter painter(&backing_);
-        form.paint(painter, forms::repaintArea(changed));
+        form.paint(painter, changed);
     }
 
   private:

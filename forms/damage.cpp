@@ -10,6 +10,11 @@ namespace forms {
 
 namespace {
 
+// How far a line's pen may reach past its ends and to either side.
+int lineMargin(int borderWidth) {
+    return std::max(borderWidth, 1) + 1;
+}
+
 // How far a shape's border may reach past its bounds. A wide border is stroked with mitred
 // corners, which on a shape narrower or lower than the border reach out as far as the pen's
 // miter limit: twice the border's width.
@@ -32,7 +37,7 @@ std::optional<int> edgeReach(const ControlLook& look) {
     case ControlKind::Line:
         if ((look.end1.x() != look.end2.x() && look.end1.y() != look.end2.y()) || !solidBorder)
             return {};
-        return 2 * (border + 1);
+        return 2 * lineMargin(look.borderWidth);
     case ControlKind::PictureBox:
         return 3; // the sunken edge
     default:
@@ -91,7 +96,7 @@ bool joinCheapestPair(std::vector<QRect>& pieces, int smallWaste, std::size_t mo
 
 QRect paintedBounds(const Control& c) {
     if (c.kind == ControlKind::Line) {
-        const int margin = std::max(c.borderWidth, 1) + 1;
+        const int margin = lineMargin(c.borderWidth);
         return QRect(QPoint(pixelOf(c.x1), pixelOf(c.y1)), QPoint(pixelOf(c.x2), pixelOf(c.y2)))
             .normalized()
             .adjusted(-margin, -margin, margin, margin);

@@ -216,7 +216,7 @@ void FormWindow::updatePointer() {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-    // The painter is clipped to the region; each control in it is painted once.
+    // The form paints the region piece by piece, each clipped to its rectangle.
     QPainter painter(this);
     form_.paint(painter, event->region());
     // A clip's picture shows in its player's place, in front of everything the form drew.
