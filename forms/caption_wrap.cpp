@@ -1,6 +1,5 @@
 #include "forms/caption_wrap.h"
 
-#include <QRegularExpression>
 #include <vector>
 
 namespace forms {
@@ -98,9 +97,11 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
 
 QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width,
                         TrailingBlanks trailingBlanks) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    // A line break is CR LF, LF or CR.
+    QString text = caption;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines;
-    for (const QString& paragraph : caption.split(lineBreak))
+    for (const QString& paragraph : text.split(u'\n'))
         wrapParagraph(paragraph, metrics, width, trailingBlanks, lines);
     return lines;
 }

@@ -153,16 +153,26 @@ QImage programIcon() {
     p.drawLine(QPointF(5, 5), QPointF(5, 27));
     p.setPen(QPen(frameRed, 2));
     p.drawLine(QPointF(27, 5), QPointF(27, 27));
-    // A lens between two curves, blue at A running to red at B.
+    // A lens between two curves, blue at A running to red at B. The curves are drawn in one
+    // colour and then tinted row by row: a gradient pen on their many short spans would make the
+    // painter share the work with worker threads, and starting those costs more than the icon.
+    QPainterPath curves(QPointF(5, 22));
+    curves.cubicTo(12, 21, 20, 14, 27, 9);
+    curves.moveTo(5, 22);
+    curves.cubicTo(14, 12, 20, 9, 27, 9);
+    QImage lens(image.size(), QImage::Format_ARGB32_Premultiplied);
+    lens.fill(Qt::transparent);
+    QPainter tint(&lens);
+    tint.setRenderHint(QPainter::Antialiasing);
+    tint.setPen(QPen(Qt::black, 2));
+    tint.drawPath(curves);
     QLinearGradient composition(5, 0, 27, 0);
     composition.setColorAt(0, frameBlue);
     composition.setColorAt(1, frameRed);
-    p.setPen(QPen(QBrush(composition), 2));
-    QPainterPath lens(QPointF(5, 22));
-    lens.cubicTo(12, 21, 20, 14, 27, 9);
-    lens.moveTo(5, 22);
-    lens.cubicTo(14, 12, 20, 9, 27, 9);
-    p.drawPath(lens);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(lens.rect(), composition);
+    tint.end();
+    p.drawImage(0, 0, lens);
     return image;
 }
 

@@ -18,8 +18,9 @@ packages=(
     libwildmidi-dev libwildmidi-config freepats libsndfile1-dev
     # giflib, with which the generators in tools/ write the GIF animations.
     libgif-dev
-    # The faces that stand in for the stored font names (forms/font.cpp).
-    fonts-arphic-ukai fonts-arphic-uming fonts-liberation2
+    # The faces that stand in for the stored font names (forms/font.cpp), and fontconfig, whose
+    # configuration the programs read while they connect to the display.
+    fonts-arphic-ukai fonts-arphic-uming fonts-liberation2 libfontconfig-dev
     # Tests and benchmarks.
     libgtest-dev libbenchmark-dev
 )

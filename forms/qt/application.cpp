@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace forms::qt {
 
@@ -47,7 +49,11 @@ bool installChineseTranslations(QTranslator& translator) {
 
 int runApplication(int argc, char** argv, const ApplicationInfo& info,
                    const FormFactory& makeMain) {
+    // The font configuration takes a while to read and is needed only for the first text drawn:
+    // it is read beside the connection to the display, which mostly waits.
+    std::thread readFontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    readFontConfiguration.join();
     QApplication::setOrganizationName(QString::fromStdString(info.organisation));
     QApplication::setApplicationName(QString::fromStdString(info.title));
 
