@@ -1,5 +1,6 @@
 #include "forms/surface.h"
 
+#include "forms/large_image.h"
 #include "forms/units.h"
 
 #include <QPainter>
@@ -111,7 +112,7 @@ void Surface::resize(int width, int height) {
     width_ = width;
     height_ = height;
     if (persistent_.isNull()) {
-        persistent_ = QImage(width, height, QImage::Format_RGB32);
+        persistent_ = makeLargeImage(QSize(width, height), QImage::Format_RGB32);
         wipePersistent();
     }
     damageAll();
@@ -121,7 +122,7 @@ void Surface::grow(QSize atLeast) {
     const QSize size = atLeast.expandedTo(persistent_.size());
     // The new part shows the back colour and the picture; what was drawn stays on top, exactly
     // as it was (the picture lies under it already).
-    QImage grown(size, QImage::Format_RGB32);
+    QImage grown = makeLargeImage(size, QImage::Format_RGB32);
     grown.fill(toQColor(backColour_));
     {
         QPainter painter(&grown);
@@ -130,7 +131,7 @@ void Surface::grow(QSize atLeast) {
     }
     persistent_ = std::move(grown);
     if (!screen_.isNull()) {
-        QImage grownScreen(size, QImage::Format_ARGB32_Premultiplied);
+        QImage grownScreen = makeLargeImage(size, QImage::Format_ARGB32_Premultiplied);
         grownScreen.fill(Qt::transparent);
         QPainter painter(&grownScreen);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -147,7 +148,7 @@ QRect Surface::prepare(const QRect& bounds) {
     if (!QRegion(bounds.intersected(window)).subtracted(persistent_.rect()).isEmpty())
         grow(window.size());
     if (!autoRedraw && screen_.isNull()) {
-        screen_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
+        screen_ = makeLargeImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
         screen_.fill(Qt::transparent);
     }
     const QRect held = bounds.intersected(persistent_.rect());
@@ -247,7 +248,7 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QC
     // the work image, which only needs clearing within the shape's bounds.
     if (bounds.isEmpty()) return;
     if (scratch_.size() != persistent_.size())
-        scratch_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch_ = makeLargeImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
     {
         // Only the bounds are read back below, so only they need clearing.
         clearRect(scratch_, bounds);

@@ -4,6 +4,7 @@
 
 #include "forms/colour.h"
 #include "forms/font.h"
+#include "forms/large_image.h"
 
 #include <QFont>
 #include <QPainter>
@@ -103,7 +104,7 @@ QImage transparentImage(int size) {
 } // namespace
 
 QImage backgroundPicture() {
-    QImage image(600, 500, QImage::Format_RGB32);
+    QImage image = forms::makeLargeImage(QSize(600, 500), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -1,133 +1,80 @@
 #include "forms/qt/qt_media_player.h"
 
-#include <QAudioOutput>
+#include "forms/qt/media_library.h"
+
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QMediaPlayer>
-#include <QPainter>
-#include <QTimer>
-#include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace forms::qt {
 
 QtMediaPlayer::QtMediaPlayer() = default;
 
-QtMediaPlayer::~QtMediaPlayer() {
-    closeClip();
-    failed_.clear();
-}
+QtMediaPlayer::~QtMediaPlayer() = default;
 
 void QtMediaPlayer::setFileName(const std::string& path) {
     fileName_ = path;
-    ++soundRequest_; // a sound still being opened will not play
-    sound_.reset();
-    closeClip();
-    const QString file = QString::fromStdString(path);
-    // The empty text only stops; a missing file is not handed to the media framework at all.
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
-    if (isSoundFile(file))
-        openSound(file);
-    else
-        openClip(file);
+    paused_ = false; // a new file plays at once
+    if (backend_) {
+        backend_->setFileName(path);
+        return;
+    }
+    // Stopping, or a file that is not there, needs no library.
+    if (!path.empty() && QFileInfo(QString::fromStdString(path)).isFile()) loadLibrary();
 }
 
-// Opening a tune loads its instruments, which takes longer than showing a window: it happens
-// on a worker thread, and the sound starts once it is ready.
-void QtMediaPlayer::openSound(const QString& file) {
-    using Opening = QFutureWatcher<std::unique_ptr<SoundDecoder>>;
-    soundPaused_ = false;
-    auto* opening = new Opening(this);
-    connect(opening, &Opening::finished, this, [this, opening, request = soundRequest_] {
-        opening->deleteLater();
-        std::unique_ptr<SoundDecoder> decoder = opening->future().takeResult();
-        if (request != soundRequest_ || !decoder) return;
-        sound_ = std::make_unique<SoundOutput>(std::move(decoder), muted_);
-        if (soundPaused_) sound_->pause();
+void QtMediaPlayer::loadLibrary() {
+    if (loadingLibrary_) return;
+    const QFuture<MakeMediaBackend> library = mediaLibrary();
+    if (library.isFinished()) {
+        makeBackend(library.result());
+        return;
+    }
+    loadingLibrary_ = true;
+    using Loading = QFutureWatcher<MakeMediaBackend>;
+    auto* loading = new Loading(this);
+    connect(loading, &Loading::finished, this, [this, loading] {
+        loading->deleteLater();
+        loadingLibrary_ = false;
+        makeBackend(loading->result());
     });
-    opening->setFuture(QtConcurrent::run([file] { return soundDecoderFor(file); }));
+    loading->setFuture(library);
 }
 
-void QtMediaPlayer::openClip(const QString& file) {
-    if (!audio_) {
-        audio_ = std::make_unique<QAudioOutput>();
-        audio_->setMuted(muted_);
-        pictures_ = std::make_unique<QVideoSink>();
-        connect(pictures_.get(), &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame& frame) {
-                    frame_ = frame;
-                    emit frameChanged();
-                });
-    }
-    clip_ = std::make_unique<QMediaPlayer>();
-    clip_->setAudioOutput(audio_.get());
-    clip_->setVideoSink(pictures_.get());
-    connect(clip_.get(), &QMediaPlayer::hasVideoChanged, this, &QtMediaPlayer::pictureChanged);
-    connect(clip_.get(), &QMediaPlayer::errorOccurred, this, [this] { closeClip(true); });
-    clip_->setSource(QUrl::fromLocalFile(file));
-    // A backend may report an unreadable file while the source is being set.
-    if (clip_) clip_->play();
-}
-
-// Stops and drops the current clip. A clip that failed is dropped from its own error signal, so
-// its pipeline is deleted only once that signal has returned; the player stays silent until the
-// next file.
-void QtMediaPlayer::closeClip(bool fromItsSignal) {
-    if (!clip_) return;
-    clip_->disconnect(this);
-    const bool hadPicture = clip_->hasVideo();
-    if (fromItsSignal) {
-        failed_.push_back(std::move(clip_));
-        QTimer::singleShot(0, this, [this] { failed_.clear(); });
-    } else {
-        clip_.reset();
-    }
-    frame_ = QVideoFrame();
-    if (hadPicture) emit pictureChanged();
+void QtMediaPlayer::makeBackend(MakeMediaBackend make) {
+    if (!make) return;
+    backend_.reset(make());
+    backend_->pictureChanged = [this] { emit pictureChanged(); };
+    backend_->frameChanged = [this] { emit frameChanged(); };
+    backend_->setMute(muted_);
+    if (!fileName_.empty()) backend_->setFileName(fileName_);
+    if (paused_) backend_->pause();
 }
 
 void QtMediaPlayer::setMute(bool muted) {
     muted_ = muted;
-    if (sound_) sound_->setMuted(muted);
-    if (audio_) audio_->setMuted(muted);
+    if (backend_) backend_->setMute(muted);
 }
 
 void QtMediaPlayer::play() {
-    // As a clip does, a sound that has ended plays again from its start.
-    soundPaused_ = false;
-    if (sound_ && sound_->ended()) {
-        sound_.reset();
-        openSound(QString::fromStdString(fileName_));
-    } else if (sound_) {
-        sound_->resume();
-    }
-    if (clip_) clip_->play();
+    paused_ = false;
+    if (backend_) backend_->play();
 }
 
 void QtMediaPlayer::pause() {
-    // A clip that has ended has nothing to halt. Pausing it would seek back to its start, and
-    // after that seek the demuxer of a broken MPEG stream hangs when its pipeline is dropped.
-    if (clip_ && clip_->mediaStatus() != QMediaPlayer::EndOfMedia) clip_->pause();
-    soundPaused_ = true;
-    if (sound_) sound_->pause();
+    paused_ = true;
+    if (backend_) backend_->pause();
 }
 
 bool QtMediaPlayer::showsPicture() const {
-    return clip_ && clip_->hasVideo();
+    return backend_ && backend_->showsPicture();
 }
 
 void QtMediaPlayer::paintPicture(QPainter& painter, const QRect& place) const {
-    // A window shrunk below the player's margins leaves it no place.
-    if (!showsPicture() || place.isEmpty()) return;
-    painter.fillRect(place, Qt::black);
-    if (!frame_.isValid()) return;
-    QVideoFrame frame = frame_; // painting maps the frame's data
-    frame.paint(&painter, place, {Qt::black, Qt::KeepAspectRatio});
+    if (backend_) backend_->paintPicture(painter, place);
 }
 
 qint64 QtMediaPlayer::position() const {
-    if (sound_) return sound_->positionMs();
-    return clip_ ? clip_->position() : 0;
+    return backend_ ? backend_->position() : 0;
 }
 
 } // namespace forms::qt

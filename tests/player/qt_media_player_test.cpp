@@ -1,8 +1,8 @@
 // The media player on Qt Multimedia, and the clip player's window on it, with real files: the
 // sample clips of the builds, a tone and a tune written here, and files it cannot play.
+#include "forms/qt/media/sound_decoder.h"
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
-#include "forms/qt/sound_decoder.h"
 #include "player/player_window.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
@@ -176,6 +176,18 @@ TEST_F(QtMediaPlayerTest, PauseHaltsPlayResumesMuteLetsItPlayOn) {
     player.setMute(true);
     player.play();
     EXPECT_TRUE(waitFor([&] { return player.position() > paused + 300; }));
+}
+
+// Each test runs in a process of its own, so the media library is still loading when the first
+// file is put: a pause asked meanwhile holds once the file opens, and play resumes it.
+TEST_F(QtMediaPlayerTest, PauseAskedWhileTheLibraryLoadsHolds) {
+    write(folder.filePath("tone.wav"), toneWav());
+    player.setFileName(file("tone.wav"));
+    player.pause();
+    runEvents(800);
+    EXPECT_EQ(player.position(), 0);
+    player.play();
+    EXPECT_TRUE(advances());
 }
 
 TEST_F(QtMediaPlayerTest, EveryCallReturnsPromptlyWithNoFile) {

@@ -1,7 +1,7 @@
 // One decoded sound playing on the default audio output.
 #pragma once
 
-#include "forms/qt/sound_decoder.h"
+#include "forms/qt/media/sound_decoder.h"
 
 #include <QAudioSink>
 #include <QElapsedTimer>

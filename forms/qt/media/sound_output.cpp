@@ -1,4 +1,4 @@
-#include "forms/qt/sound_output.h"
+#include "forms/qt/media/sound_output.h"
 
 #include <QMediaDevices>
 #include <algorithm>

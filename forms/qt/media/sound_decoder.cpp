@@ -1,4 +1,4 @@
-#include "forms/qt/sound_decoder.h"
+#include "forms/qt/media/sound_decoder.h"
 
 #include <QFile>
 #include <mutex>
