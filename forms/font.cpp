@@ -44,6 +44,10 @@ QFont toQFont(const FontSpec& spec) {
     font.setBold(spec.bold || spec.name == "Arial Black");
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
+    // Glyphs are drawn unhinted. In grey antialiasing that changes next to nothing on screen,
+    // while hinting analyses a face's glyphs the first time a size of it is used: a few
+    // milliseconds for each face before a window's first frame.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/qt/form_window.h"
 
+#include "forms/qt/first_frame.h"
 #include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
 #include "forms/units.h"
@@ -223,6 +224,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     for (const auto& [control, player] : players_)
         player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),
                                             pixelOf(control->width), pixelOf(control->height)));
+    framePainted();
 }
 
 void FormWindow::press(QMouseEvent* event, bool doubleClick) {

@@ -1,9 +1,11 @@
 #include "forms/qt/qt_media_player.h"
 
+#include "forms/qt/first_frame.h"
 #include "forms/qt/media_library.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPointer>
 
 namespace forms::qt {
 
@@ -24,12 +26,19 @@ void QtMediaPlayer::setFileName(const std::string& path) {
 
 void QtMediaPlayer::loadLibrary() {
     if (loadingLibrary_) return;
+    loadingLibrary_ = true;
+    afterFirstFrame([player = QPointer(this)] {
+        if (player) player->waitForLibrary();
+    });
+}
+
+void QtMediaPlayer::waitForLibrary() {
     const QFuture<MakeMediaBackend> library = mediaLibrary();
     if (library.isFinished()) {
+        loadingLibrary_ = false;
         makeBackend(library.result());
         return;
     }
-    loadingLibrary_ = true;
     using Loading = QFutureWatcher<MakeMediaBackend>;
     auto* loading = new Loading(this);
     connect(loading, &Loading::finished, this, [this, loading] {

@@ -39,7 +39,9 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
     void frameChanged();
 
   private:
+    // Loads the library once the program's first frame is painted (forms/qt/first_frame.h).
     void loadLibrary();
+    void waitForLibrary();
     // Makes the backend from the loaded library and hands it what was asked meanwhile.
     void makeBackend(MakeMediaBackend make);
 

@@ -1,5 +1,6 @@
 #include "forms/qt/window_list.h"
 
+#include "forms/qt/first_frame.h"
 #include "forms/qt/form_window.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ WindowList::~WindowList() {
 
 void WindowList::show(std::shared_ptr<Form> form) {
     Form* key = form.get();
+    holdUntilFirstFrame();
     form->load();
     auto window = std::make_unique<FormWindow>(*form);
     window->setAttribute(Qt::WA_DeleteOnClose, false);

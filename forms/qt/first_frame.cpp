@@ -1,0 +1,49 @@
+#include "forms/qt/first_frame.h"
+
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+namespace forms::qt {
+
+namespace {
+
+enum class Stage { NoWindowYet, Waiting, Painted };
+
+constexpr int longestWaitMs = 1000;
+
+Stage stage = Stage::NoWindowYet;
+
+std::vector<std::function<void()>>& waitingWork() {
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+
+void release() {
+    if (stage == Stage::Painted) return;
+    stage = Stage::Painted;
+    for (auto& work : std::exchange(waitingWork(), {}))
+        work();
+}
+
+} // namespace
+
+void holdUntilFirstFrame() {
+    if (stage != Stage::NoWindowYet) return;
+    stage = Stage::Waiting;
+    QTimer::singleShot(longestWaitMs, release);
+}
+
+void framePainted() {
+    // The frame reaches the screen once the paint event has returned.
+    if (stage == Stage::Waiting) QTimer::singleShot(0, release);
+}
+
+void afterFirstFrame(std::function<void()> work) {
+    if (stage == Stage::Waiting)
+        waitingWork().push_back(std::move(work));
+    else
+        work();
+}
+
+} // namespace forms::qt

@@ -1,0 +1,18 @@
+// Work that the first frame of a program need not wait for waits for it instead. Loading the
+// media library and the title music beside the first window's painting slows that painting by
+// more than the loading itself takes: both compete for the process's memory map.
+#pragma once
+
+#include <functional>
+
+namespace forms::qt {
+
+// A program's first window is about to load and show: work asked from now on waits for its first
+// frame, or at most a second for a window that never paints.
+void holdUntilFirstFrame();
+// A window painted a frame.
+void framePainted();
+// Runs the work now, or once the first frame has been painted.
+void afterFirstFrame(std::function<void()> work);
+
+} // namespace forms::qt
