@@ -24,6 +24,8 @@ const QColor borderFill(226, 232, 255);
 QFont captionFont(const char* family, int pixels, bool italic = false) {
     QFont font = forms::toQFont({.name = family, .points = 9, .bold = true, .italic = italic});
     font.setPixelSize(pixels);
+    // Every caption's glyphs are in its own face: no fallback faces need looking up.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
