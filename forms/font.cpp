@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace forms {
@@ -22,9 +23,11 @@ constexpr std::array<std::pair<const char*, const char*>, 9> substitutes = {{
     {"黑体", "AR PL UMing CN"},
 }};
 
+// A stored Chinese face: one that an AR PL face stands in for.
 bool isChineseFace(const std::string& family) {
-    return family == "楷体_GB2312" || family == "长城行楷体" || family == "宋体" ||
-           family == "黑体";
+    for (const auto& [original, replacement] : substitutes)
+        if (family == original) return std::string_view(replacement).starts_with("AR PL ");
+    return false;
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "phasediagram/pictures.h"
 
-#include "forms/hand_pointer.h"
-
 #include "forms/colour.h"
 #include "forms/font.h"
+#include "forms/hand_pointer.h"
 #include "forms/large_image.h"
 
 #include <QFont>

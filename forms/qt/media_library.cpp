@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
@@ -14,9 +15,10 @@ namespace {
 // An installed program finds the library in lib/ beside its bin/; a program in the build tree
 // finds it where it was built. Only these two places are tried, never the working folder.
 QStringList placesOfTheLibrary() {
+    const QString built = QStringLiteral(BUILT_MEDIA_LIBRARY);
     return {QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") +
-                QStringLiteral("libcourseware_media.so"),
-            QStringLiteral(BUILT_MEDIA_LIBRARY)};
+                QFileInfo(built).fileName(),
+            built};
 }
 
 MakeMediaBackend load(const QStringList& places) {

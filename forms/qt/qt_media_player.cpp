@@ -28,11 +28,11 @@ void QtMediaPlayer::loadLibrary() {
     if (loadingLibrary_) return;
     loadingLibrary_ = true;
     afterFirstFrame([player = QPointer(this)] {
-        if (player) player->waitForLibrary();
+        if (player) player->makeBackendOnceLoaded();
     });
 }
 
-void QtMediaPlayer::waitForLibrary() {
+void QtMediaPlayer::makeBackendOnceLoaded() {
     const QFuture<MakeMediaBackend> library = mediaLibrary();
     if (library.isFinished()) {
         loadingLibrary_ = false;

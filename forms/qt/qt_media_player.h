@@ -41,7 +41,8 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
   private:
     // Loads the library once the program's first frame is painted (forms/qt/first_frame.h).
     void loadLibrary();
-    void waitForLibrary();
+    // Makes the backend now if the library is loaded, else once it is.
+    void makeBackendOnceLoaded();
     // Makes the backend from the loaded library and hands it what was asked meanwhile.
     void makeBackend(MakeMediaBackend make);
 
