@@ -139,9 +139,11 @@ TEST_F(QtMediaPlayerTest, PictureIsPaintedIntoItsPlaceWithItsProportionsKept) {
         return image;
     };
     player.setFileName(SAMPLE_AVI);
+    // One painting per look: the picture may appear between two paintings, black until its
+    // first frame arrives.
     ASSERT_TRUE(waitFor([&] {
-        return painted().pixel(200, 200) != QColor(Qt::black).rgb() &&
-               painted().pixel(200, 200) != QColor(Qt::green).rgb();
+        const QRgb centre = painted().pixel(200, 200);
+        return centre != QColor(Qt::black).rgb() && centre != QColor(Qt::green).rgb();
     }));
     const QImage image = painted();
     EXPECT_EQ(image.pixel(200, 20), QColor(Qt::black).rgb());
