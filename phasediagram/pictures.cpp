@@ -156,8 +156,8 @@ QImage programIcon() {
     p.setPen(QPen(frameRed, 2));
     p.drawLine(QPointF(27, 5), QPointF(27, 27));
     // A lens between two curves, blue at A running to red at B. The curves are drawn in one
-    // colour and then tinted row by row: a gradient pen on their many short spans would make the
-    // painter share the work with worker threads, and starting those costs more than the icon.
+    // colour and then tinted with the gradient: a gradient pen on their many short spans would make
+    // the painter share the work with worker threads, and starting those costs more than the icon.
     QPainterPath curves(QPointF(5, 22));
     curves.cubicTo(12, 21, 20, 14, 27, 9);
     curves.moveTo(5, 22);

@@ -119,11 +119,8 @@ DiagramTables makeStableCompound() {
         threePhaseLine<328>(6, 128, 178, 182, 268),
         threePhaseLine<350>(7, 272, 348, 352, 472),
     };
-    d.diagramAreas = compound::liquidArea();
-    d.diagramAreas.push_back({5, anyView(compound::solidAWithLiquid), FillKind::Olive});
-    d.diagramAreas.push_back({6, anyView("P=2[l(A+B),s(C)]; F=1[T\\x(l)]"), FillKind::Olive});
-    for (DiagramArea& area : compound::areasFromCToB())
-        d.diagramAreas.push_back(std::move(area));
+    d.diagramAreas =
+        compound::areas(5, {compound::twoPhaseArea(6, "P=2[l(A+B),s(C)]; F=1[T\\x(l)]")});
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include "phasediagram/engine/diagram_tables.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,19 +164,27 @@ inline const char* const liquidEnd = "三相点之一, l(A+B)";
 inline const char* const liquidusA = "A溶解度线, T=f(x(l))";
 inline const char* const liquidusC = "C溶解度线, T=f(x(l))";
 inline const char* const liquidusB = "B溶解度线, T = f(x(l))";
-inline const char* const solidAWithLiquid = "P=2[s(A),l(A+B)]; F=1[T\\x(l)]";
 
-inline std::vector<DiagramArea> liquidArea() {
-    return {{1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient}};
+// A two-phase area, the same under every view kind.
+inline DiagramArea twoPhaseArea(int region, const char* text) {
+    return {region, anyView(text), FillKind::Olive};
 }
-// Regions 7 to 10: solid C with the liquid, the liquid with solid B, and the two solid pairs.
-inline std::vector<DiagramArea> areasFromCToB() {
-    return {
-        {7, anyView("P=2[s(C),l(A+B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {8, anyView("P=2[l(A+B),s(B)]; F=1[T\\x(l)]"), FillKind::Olive},
-        {9, anyView("P=2[s(A),s(C)]; F=1(T)"), FillKind::Olive},
-        {10, anyView("P=2[s(C),s(B)]; F=1(T)"), FillKind::Olive},
+
+// The named areas in the order they are looked for: the liquid; solid A with the liquid, in the
+// region each diagram gives it, and the areas the diagram adds after it; then regions 7 to 10,
+// solid C with the liquid, the liquid with solid B, and the two solid pairs.
+inline std::vector<DiagramArea> areas(int solidAWithLiquid,
+                                      std::initializer_list<DiagramArea> besideA = {}) {
+    std::vector<DiagramArea> all = {
+        {1, anyView("P = 1 [l(A+B)]; F = 2 (T,x)"), FillKind::Gradient},
+        twoPhaseArea(solidAWithLiquid, "P=2[s(A),l(A+B)]; F=1[T\\x(l)]"),
     };
+    all.insert(all.end(), besideA);
+    all.insert(all.end(), {twoPhaseArea(7, "P=2[s(C),l(A+B)]; F=1[T\\x(l)]"),
+                           twoPhaseArea(8, "P=2[l(A+B),s(B)]; F=1[T\\x(l)]"),
+                           twoPhaseArea(9, "P=2[s(A),s(C)]; F=1(T)"),
+                           twoPhaseArea(10, "P=2[s(C),s(B)]; F=1(T)")});
+    return all;
 }
 } // namespace compound
 

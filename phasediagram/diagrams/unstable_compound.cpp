@@ -115,10 +115,7 @@ DiagramTables makeUnstableCompound() {
         threePhaseLine<300>(5, 128, 198, 202, 268),
         threePhaseLine<360>(6, 202, 328, 332, 472),
     };
-    d.diagramAreas = compound::liquidArea();
-    d.diagramAreas.push_back({6, anyView(compound::solidAWithLiquid), FillKind::Olive});
-    for (DiagramArea& area : compound::areasFromCToB())
-        d.diagramAreas.push_back(std::move(area));
+    d.diagramAreas = compound::areas(6);
     return d;
 }
 
