@@ -36,6 +36,34 @@ ControlSpec shape(std::string name, int index, double left, double top, double w
                   height);
 }
 
+ControlSpec caption(std::string name, int index, double left, double top, double width,
+                    double height, std::string text, const FontSpec& font, Colour colour,
+                    ControlSpec look) {
+    look.foreColour = colour;
+    look.transparent = true;
+    look.font = font;
+    return label(std::move(name), index, left, top, width, height, std::move(text),
+                 std::move(look));
+}
+
+ControlSpec part(std::string name, int index, double left, double top, double width, double height,
+                 Colour border, int borderWidth, int fillStyle, Colour fill, ShapeKind kind,
+                 bool visible) {
+    return shape(std::move(name), index, left, top, width, height,
+                 {.visible = visible,
+                  .transparent = true,
+                  .shape = kind,
+                  .borderColour = border,
+                  .borderWidth = borderWidth,
+                  .fillStyle = fillStyle,
+                  .fillColour = fill});
+}
+
+ControlSpec filled(std::string name, int index, double left, double top, double width,
+                   double height, Colour colour) {
+    return part(std::move(name), index, left, top, width, height, colour, 1, 0, colour);
+}
+
 ControlSpec line(std::string name, int index, double x1, double y1, double x2, double y2, int width,
                  Colour colour, int style, bool visible) {
     return {.kind = ControlKind::Line,

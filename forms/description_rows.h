@@ -15,8 +15,23 @@ namespace forms::rows {
 ControlSpec label(std::string name, int index, double left, double top, double width, double height,
                   std::string caption, ControlSpec look = {});
 
+// A caption: a label in `font` and `colour` on a transparent background.
+ControlSpec caption(std::string name, int index, double left, double top, double width,
+                    double height, std::string text, const FontSpec& font,
+                    Colour colour = system_colour::windowText, ControlSpec look = {});
+
 ControlSpec shape(std::string name, int index, double left, double top, double width, double height,
                   ControlSpec look = {});
+
+// A part of an apparatus drawn as a shape on a transparent background: its border, and inside
+// it `fill` in `fillStyle` (1 leaves it open, 0 fills it solid, 2 to 7 hatch it).
+ControlSpec part(std::string name, int index, double left, double top, double width, double height,
+                 Colour border, int borderWidth = 1, int fillStyle = 1, Colour fill = 0,
+                 ShapeKind kind = ShapeKind::Rectangle, bool visible = true);
+
+// A rectangular part filled solid in its colour.
+ControlSpec filled(std::string name, int index, double left, double top, double width,
+                   double height, Colour colour);
 
 // A line from (x1, y1) to (x2, y2); style as the shapes' border style. Lines are drawn black
 // unless told otherwise.

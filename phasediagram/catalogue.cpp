@@ -93,13 +93,19 @@ void PhaseDiagramWindow::ClearCheckMarks() {
     menu("mnuDZF").checked = false;
 }
 
-// What every diagram choice starts with: no check marks and no hit regions, the whiteboard and
-// the miscible flag off, and the background restored with the frame's dotted edges.
+// What every diagram choice starts with: no check marks, the whiteboard and the miscible flag
+// off, and an empty frame.
 void PhaseDiagramWindow::StartDiagramChoice() {
     ClearCheckMarks();
-    engine_.ResetRegions();
     engine_.shown.whiteboardMode = forms::False;
     engine_.shown.fullyMiscible = forms::False;
+    ClearDiagramFrame();
+}
+
+// The frame a picture is drawn into: no hit regions, the background restored with the frame's
+// dotted edges, and a 1-pixel pen.
+void PhaseDiagramWindow::ClearDiagramFrame() {
+    engine_.ResetRegions();
     RestoreBackground();
     surface().drawWidth = 1;
     DrawFrameEdges();

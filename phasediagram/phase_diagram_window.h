@@ -83,8 +83,10 @@ class PhaseDiagramWindow : public forms::Form {
         PhaseDiagramWindow& window_;
     };
 
-    // The reset that every diagram choice runs first, and its steps.
+    // The reset that every diagram choice runs first, and its steps; the view button clears the
+    // frame alone, since it keeps the check mark of the diagram it shows in the other view.
     void StartDiagramChoice();
+    void ClearDiagramFrame();
     void ClearCheckMarks();
     void RestoreBackground();
     void RunTitleFadeStep();

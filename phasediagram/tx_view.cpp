@@ -21,13 +21,10 @@ constexpr SwappedPicture swappedPictures[] = {{4, 5}, {5, 4}};
 
 void PhaseDiagramWindow::ToggleTxView() {
     control("题", 1).caption.clear();
-    engine_.ResetRegions();
-    RestoreBackground();
-    surface().drawWidth = 1;
     // A running flash stops; the title fade and the tie-line sweep are left alone.
     timer("Timer1", timer_index::pointFlash).setEnabled(false);
     timer("Timer1", timer_index::lineFlash).setEnabled(false);
-    DrawFrameEdges();
+    ClearDiagramFrame();
 
     forms::Control& viewButton = control("Command1");
     if (viewButton.caption == showTxViewCaption) {

@@ -1,5 +1,5 @@
-// Description rows of the circuit windows, written in pixels: hot areas, boxed readouts,
-// captions, wires and the parts of the apparatus.
+// Description rows of the circuit windows, written in pixels: hot areas, boxed readouts and
+// captions; wires and the parts of the apparatus come from the shared builders.
 #pragma once
 
 #include "forms/colour.h"
@@ -49,30 +49,8 @@ inline ControlSpec readout(int index, float left, float top, float width, Colour
 inline ControlSpec caption(int index, float left, float top, float width, float height,
                            const char* text, const forms::FontSpec& font = kai12,
                            Colour colour = forms::colours::black, bool visible = true) {
-    return label("Label1", index, left, top, width, height, text,
-                 {.visible = visible, .foreColour = colour, .transparent = true, .font = font});
-}
-
-// A part of the apparatus drawn as a shape on a transparent background; fillStyle 1 leaves it
-// open, 0 fills it solid.
-inline ControlSpec part(const char* name, int index, float left, float top, float width,
-                        float height, Colour border, int borderWidth = 1, int fillStyle = 1,
-                        Colour fill = 0, forms::ShapeKind kind = forms::ShapeKind::Rectangle,
-                        bool visible = true) {
-    return shape(name, index, left, top, width, height,
-                 {.visible = visible,
-                  .transparent = true,
-                  .shape = kind,
-                  .borderColour = border,
-                  .borderWidth = borderWidth,
-                  .fillStyle = fillStyle,
-                  .fillColour = fill});
-}
-
-// A part filled solid in its colour.
-inline ControlSpec filled(const char* name, int index, float left, float top, float width,
-                          float height, Colour colour) {
-    return part(name, index, left, top, width, height, colour, 1, 0, colour);
+    return forms::rows::caption("Label1", index, left, top, width, height, text, font, colour,
+                                {.visible = visible});
 }
 
 // The hidden picture box that holds the hand pointer.

@@ -28,7 +28,7 @@ ControlSpec gap(int index, float x1, float y1, float x2, float y2) {
 }
 
 ControlSpec resistanceWire(int index, float left, float top, float width) {
-    return part("Shape1", index, left, top, width, 6, orange, 1, 0, orange);
+    return filled("Shape1", index, left, top, width, 6, orange);
 }
 
 const std::vector<ControlSpec>& controls() {

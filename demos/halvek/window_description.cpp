@@ -22,8 +22,7 @@ constexpr forms::Colour vesselColour = 0x0080C0FF;
 // A symbol of the vessel (the pressure, the temperatures) on a transparent background.
 ControlSpec symbol(int index, int left, int top, int width, const char* text,
                    forms::Colour colour) {
-    return label("Label1", index, left, top, width, 25, text,
-                 {.foreColour = colour, .transparent = true, .font = symbolFont});
+    return caption("Label1", index, left, top, width, 25, text, symbolFont, colour);
 }
 
 // Earlier rows lie in front of later ones: the upper layer in front of the lower one, the vapour
@@ -53,11 +52,7 @@ const ControlSpec controls[] = {
      .height = px(222),
      .backColour = sys::windowBackground,
      .tabIndex = 4},
-    shape("Shape1", 0, 88, 80, 137, 305,
-          {.transparent = true,
-           .shape = forms::ShapeKind::RoundedRectangle,
-           .borderColour = vesselColour,
-           .borderWidth = 8}),
+    part("Shape1", 0, 88, 80, 137, 305, vesselColour, 8, 1, 0, forms::ShapeKind::RoundedRectangle),
     line("Line1", -1, 88, 320, 224, 320, 6, vesselColour),
     symbol(2, 136, 320, 33, " p", sys::windowText),
     symbol(1, 144, 360, 25, "T", sys::highlightText),

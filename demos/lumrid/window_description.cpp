@@ -21,7 +21,7 @@ const FontSpec timesNumber{.name = "Times New Roman", .points = 12, .bold = true
 
 // A 2 x 2 grain outlined in its colour.
 ControlSpec grain(const char* name, int index, int left, int top, forms::Colour outline) {
-    return shape(name, index, left, top, 2, 2, {.transparent = true, .borderColour = outline});
+    return part(name, index, left, top, 2, 2, outline);
 }
 
 constexpr int upHatch = 4, downHatch = 5;
@@ -87,7 +87,7 @@ const ControlSpec controls[] = {
     line("Line2", 5, 144, 336, 400, 336, 1, black, dotted),
     line("Line2", 2, 192, 386, 192, 392),
     line("Line2", 3, 384, 384, 384, 392),
-    shape("Shape2", 2, 140, 184, 261, 208, {.transparent = true, .borderColour = black}),
+    part("Shape2", 2, 140, 184, 261, 208, black),
 };
 
 const forms::TimerSpec timers[] = {{"Timer1", 0, 100, false}, {"Timer1", 1, 100, false}};

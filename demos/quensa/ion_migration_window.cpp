@@ -46,7 +46,10 @@ IonMigrationWindow::IonMigrationWindow(forms::Services& services)
             c->onClick = [this, index] { StartMigration(index); };
             c->onMouseMove = [this, index](const forms::MouseEvent&) { ShowHandCursor(index); };
         } else if (c->name == "Option1") {
+            // A click on either option resets the scene, also on the one already selected (which
+            // raises Reselect, not Click): that is how a finished run is set up again.
             c->onClick = [this] { ResetScene(); };
+            c->onReselect = [this] { ResetScene(); };
         }
     }
     onMouseMove = [this](const forms::MouseEvent&) { RestorePointer(); };

@@ -18,7 +18,8 @@ class IonMigrationWindow : public forms::Form {
     // MouseMove of Label1(index) and of the window: the hand over the switch, else the arrow.
     void ShowHandCursor(int index);
     void RestorePointer();
-    // Click of Option1(index): a fresh scene for the chosen speeds, unless a run is going on.
+    // Click of Option1(index), also on the option already selected: a fresh scene for the chosen
+    // speeds, unless a run is going on.
     void ResetScene();
     // Timer1, every 100 ms: one step of every ion, discharges, the needle, the end of the run.
     void MigrationTick();

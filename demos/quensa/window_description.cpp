@@ -33,11 +33,18 @@ const forms::FontSpec timesBoldItalic{
 // The coulometer's pivot and the radii of its scale ticks, pixels.
 constexpr double pivotX = 206, pivotY = 106, tickInner = 22, tickOuter = 27;
 
-// A caption on the window's white, or on its own white where it parts what lies behind.
+// A caption on the window's white.
 ControlSpec caption(int index, double left, double top, double width, double height,
-                    const char* text, const forms::FontSpec& font, bool transparent = true) {
+                    const char* text, const forms::FontSpec& font) {
+    return forms::rows::caption("Label1", index, left, top, width, height, text, font,
+                                forms::system_colour::windowText, {.backColour = colours::white});
+}
+
+// A caption on its own white, which parts what lies behind it.
+ControlSpec opaqueCaption(int index, double left, double top, double width, double height,
+                          const char* text, const forms::FontSpec& font) {
     return label("Label1", index, left, top, width, height, text,
-                 {.backColour = colours::white, .transparent = transparent, .font = font});
+                 {.backColour = colours::white, .font = font});
 }
 
 ControlSpec box(int index, double left, double top, double width, double height, forms::Colour back,
@@ -74,7 +81,7 @@ std::vector<ControlSpec> buildControls() {
         line("Line1", 12, pivotX, pivotY, 226, 106, 2, colours::red), // the coulometer needle
         line("Line1", 4, 312, 80, 288, 96, 5, teal),                  // the switch blade, open
         // The switch's hot area: white, it also parts the wire under the open blade.
-        caption(5, 288, 77, 33, 22, "", song9, false),
+        opaqueCaption(5, 288, 77, 33, 22, "", song9),
     };
     for (int i = 0; i < ionsPerRow; ++i) {
         addIon(rows, "Shape2", "Label2", i, 232, colours::red, "+");
@@ -82,9 +89,9 @@ std::vector<ControlSpec> buildControls() {
     }
     const ControlSpec scene[] = {
         caption(4, 328, 72, 64, 16, "请按开关", song10),
-        caption(0, 92, 186, 44, 16, "阴极区", song10, false),
-        caption(1, 186, 186, 44, 16, "中间区", song10, false),
-        caption(2, 280, 186, 44, 16, "阳极区", song10, false),
+        opaqueCaption(0, 92, 186, 44, 16, "阴极区", song10),
+        opaqueCaption(1, 186, 186, 44, 16, "中间区", song10),
+        opaqueCaption(2, 280, 186, 44, 16, "阳极区", song10),
         caption(12, 9, 196, 14, 64, "惰性电极", song9),
         caption(11, 393, 196, 14, 64, "惰性电极", song9),
         caption(7, 171, 99, 9, 13, "6", song9),
@@ -113,16 +120,9 @@ std::vector<ControlSpec> buildControls() {
         box(3, 56, 168, 12, 153, cathodeBlue),
         box(4, 352, 168, 12, 153, anodeRed),
         // The wire loop from electrode to electrode.
-        shape("Shape1", 5, 62, 96, 297, 73,
-              {.transparent = true, .borderColour = colours::black, .borderWidth = 2}),
+        part("Shape1", 5, 62, 96, 297, 73, colours::black, 2),
         // The vessel with the electrolyte solution.
-        shape("Shape1", 0, 32, 144, 353, 193,
-              {.transparent = true,
-               .shape = ShapeKind::RoundedRectangle,
-               .borderColour = teal,
-               .borderWidth = 10,
-               .fillStyle = 2,
-               .fillColour = solution}),
+        part("Shape1", 0, 32, 144, 353, 193, teal, 10, 2, solution, ShapeKind::RoundedRectangle),
     };
     rows.insert(rows.end(), std::begin(apparatus), std::end(apparatus));
     return rows;

@@ -38,12 +38,8 @@ inline forms::ControlSpec variantOption(int index, int left, int top, int width,
 inline forms::ControlSpec caption(int index, int left, int top, int width, const char* text,
                                   const forms::FontSpec& font = timesBoldItalic,
                                   bool visible = true) {
-    return forms::rows::label("Label1", index, left, top, width, 20, text,
-                              {.visible = visible,
-                               .foreColour = navy,
-                               .transparent = true,
-                               .font = font,
-                               .wordWrap = false});
+    return forms::rows::caption("Label1", index, left, top, width, 20, text, font, navy,
+                                {.visible = visible, .wordWrap = false});
 }
 
 // A weight: a 15 x 16 solid block with a white hatch.
@@ -58,6 +54,7 @@ inline forms::ControlSpec weight(const char* name, int index, int left, int top,
 using forms::rows::commandButton;
 using forms::rows::label;
 using forms::rows::line;
+using forms::rows::part;
 using forms::rows::shape;
 
 // The window of a weight-pan demonstration: white, drawing persistently with a 2-pixel pen.

@@ -46,3 +46,35 @@ TEST(DescriptionRowsTest, TheLookKeepsWhatTheBuilderDoesNotSet) {
     EXPECT_EQ(row.borderWidth, 4);
     EXPECT_EQ(row.fillStyle, 6);
 }
+
+// The shared captions and parts set their own fields over the look and keep the rest.
+TEST(DescriptionRowsTest, CaptionsAndPartsSetTheirOwnFieldsOverTheLook) {
+    const FontSpec font{.name = "Times New Roman", .points = 12, .bold = true};
+    const ControlSpec text = rows::caption("Label1", 2, 10, 20, 30, 18, "E", font, colours::navy,
+                                           {.visible = false, .wordWrap = false});
+    EXPECT_EQ(text.kind, ControlKind::Label);
+    EXPECT_EQ(text.caption, "E");
+    EXPECT_TRUE(text.transparent);
+    EXPECT_EQ(text.font, font);
+    EXPECT_EQ(text.foreColour, colours::navy);
+    EXPECT_FALSE(text.visible);
+    EXPECT_FALSE(text.wordWrap);
+    EXPECT_FLOAT_EQ(text.height, 270);
+
+    const ControlSpec vessel = rows::part("Shape1", 0, 32, 144, 353, 193, colours::olive, 10, 2,
+                                          colours::cyan, ShapeKind::RoundedRectangle);
+    EXPECT_EQ(vessel.kind, ControlKind::Shape);
+    EXPECT_TRUE(vessel.transparent);
+    EXPECT_EQ(vessel.shape, ShapeKind::RoundedRectangle);
+    EXPECT_EQ(vessel.borderColour, colours::olive);
+    EXPECT_EQ(vessel.borderWidth, 10);
+    EXPECT_EQ(vessel.fillStyle, 2);
+    EXPECT_EQ(vessel.fillColour, colours::cyan);
+
+    // A filled part is solid in its one colour, border and inside alike.
+    const ControlSpec plate = rows::filled("Shape2", 1, 80, 176, 9, 113, colours::red);
+    EXPECT_EQ(plate.borderColour, colours::red);
+    EXPECT_EQ(plate.fillColour, colours::red);
+    EXPECT_EQ(plate.fillStyle, 0);
+    EXPECT_TRUE(plate.transparent);
+}

@@ -56,6 +56,19 @@ struct QuensaTest : ::testing::Test {
         }
         return dischargeTicks;
     }
+    // The scene a click on an option sets up: no pair discharged, every ion shown at its start,
+    // the prompt shown and the needle at 0; the switch is left open.
+    void expectFreshScene() {
+        EXPECT_EQ(form.dischargedPairs, 0);
+        EXPECT_TRUE(form.control("Label1", 4).visible);
+        EXPECT_EQ(needleTip(form), QPointF(226, 106));
+        EXPECT_EQ(bladeEnd(form), QPointF(312, 80));
+        for (int i = 0; i < quensa::ionsPerRow; ++i)
+            for (const char* name : {"Shape2", "Label2", "Shape3", "Label3"}) {
+                EXPECT_TRUE(form.control(name, i).visible) << name << i;
+                EXPECT_EQ(twips(form.control(name, i).left), quensa::ionStartTwips(i)) << name << i;
+            }
+    }
 };
 
 TEST_F(QuensaTest, StartsIdleWithEqualSpeedsAndThePrompt) {
@@ -152,18 +165,27 @@ TEST_F(QuensaTest, AnOptionChangesNothingDuringARunAndResetsTheSceneAfterIt) {
     runToEnd();
     clickAt(threefoldOption);
     EXPECT_TRUE(form.control("Option1", 1).value);
-    EXPECT_EQ(form.dischargedPairs, 0);
-    EXPECT_TRUE(form.control("Label1", 4).visible);
-    EXPECT_EQ(needleTip(form), QPointF(226, 106));
-    EXPECT_EQ(bladeEnd(form), QPointF(312, 80)); // the switch is left open
-    for (int i = 0; i < quensa::ionsPerRow; ++i)
-        for (const char* name : {"Shape2", "Label2", "Shape3", "Label3"}) {
-            EXPECT_TRUE(form.control(name, i).visible) << name << i;
-            EXPECT_EQ(twips(form.control(name, i).left), quensa::ionStartTwips(i)) << name << i;
-        }
+    expectFreshScene();
     // The new run takes the threefold speed.
     clickAt(hotArea);
     EXPECT_EQ(runToEnd(), (std::vector<int>{16 + 150, 74 + 150, 147 + 150, 223 + 150}));
+}
+
+// The teacher runs the same variant again: a click on the option that stayed selected resets.
+TEST_P(QuensaRun, AClickOnTheSelectedOptionAfterARunResetsTheScene) {
+    clickAt(GetParam().option);
+    clickAt(hotArea);
+    const std::vector<int> firstRun = runToEnd();
+    ASSERT_EQ(form.dischargedPairs, 4);
+
+    clickAt(GetParam().option); // already selected
+    expectFreshScene();
+    const int ticksBefore = ticksRun;
+    clickAt(hotArea);
+    std::vector<int> secondRun = runToEnd();
+    for (int& t : secondRun)
+        t -= ticksBefore;
+    EXPECT_EQ(secondRun, firstRun);
 }
 
 TEST_F(QuensaTest, TheHandShowsOverTheSwitchOnly) {
