@@ -1,6 +1,5 @@
 #include "forms/form.h"
 
-#include "forms/dialog_keys.h"
 #include "forms/media_player.h"
 #include "forms/units.h"
 
@@ -231,27 +230,6 @@ void Form::resizeTo(float widthTwips, float heightTwips) {
     surface_.resize(pixelOf(scaleWidth()), pixelOf(scaleHeight()));
     if (onResize) onResize();
     scheduleTimers();
-}
-
-bool Form::shortcut(const std::string& keys) {
-    for (const auto& root : menus_) {
-        std::vector<MenuItem*> pending{root.get()};
-        while (!pending.empty()) {
-            MenuItem* item = pending.back();
-            pending.pop_back();
-            if (!item->enabled) continue;
-            if (item->shortcut == keys && item->onClick) {
-                item->onClick();
-                scheduleTimers();
-                return true;
-            }
-            for (const auto& child : item->children())
-                pending.push_back(child.get());
-        }
-    }
-    if (!pressDialogButton(controls_, keys)) return false;
-    scheduleTimers();
-    return true;
 }
 
 void Form::setNow(std::int64_t now) {

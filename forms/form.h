@@ -133,6 +133,8 @@ class Form {
     // Forgets held buttons the mouse no longer holds: their releases went elsewhere.
     void forgetReleasedButtons(int realButtons);
     // Keyboard (keyboard.cpp).
+    // Enter or Esc: the Click of the default or the cancel button; false when there is none.
+    bool pressDialogButton(const std::string& keys);
     bool takesFocus(const Control& c) const;
     std::vector<Control*> tabOrder() const;
     void moveFocus(bool backwards);

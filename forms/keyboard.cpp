@@ -1,5 +1,6 @@
-// The keyboard part of a window: focus in tab order, buttons, option groups, access keys and
-// scrolling text boxes; and the mouse wheel, which scrolls them too.
+// The keyboard part of a window: menu shortcuts, the default and cancel buttons, focus in tab
+// order, buttons, option groups, access keys and scrolling text boxes; and the mouse wheel,
+// which scrolls them too.
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
@@ -21,6 +22,42 @@ char32_t accessKey(const std::string& caption) {
         return QString(text[i + 1]).toUpper().toUcs4().value(0);
     }
     return 0;
+}
+
+bool Form::shortcut(const std::string& keys) {
+    for (const auto& root : menus_) {
+        std::vector<MenuItem*> pending{root.get()};
+        while (!pending.empty()) {
+            MenuItem* item = pending.back();
+            pending.pop_back();
+            if (!item->enabled) continue;
+            if (item->shortcut == keys && item->onClick) {
+                item->onClick();
+                scheduleTimers();
+                return true;
+            }
+            for (const auto& child : item->children())
+                pending.push_back(child.get());
+        }
+    }
+    if (!pressDialogButton(keys)) return false;
+    scheduleTimers();
+    return true;
+}
+
+// Enter ("Return" or "Enter") runs the Click of the visible, enabled default button and Esc that
+// of the cancel button.
+bool Form::pressDialogButton(const std::string& keys) {
+    const bool enter = keys == "Return" || keys == "Enter";
+    const bool escape = keys == "Esc";
+    if (!enter && !escape) return false;
+    for (const auto& c : controls_) {
+        if (c->kind != ControlKind::CommandButton || !c->visible || !c->enabled) continue;
+        if (!(enter ? c->defaultButton : c->cancelButton)) continue;
+        if (c->onClick) c->onClick();
+        return true;
+    }
+    return false;
 }
 
 bool Form::takesFocus(const Control& c) const {

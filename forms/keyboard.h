@@ -1,5 +1,5 @@
-// Keys the standard controls answer: Tab order, pressing buttons, moving in an option group,
-// access keys and scrolling a text box.
+// Keys a window answers: menu shortcuts, Enter and Esc on the default and cancel buttons, Tab
+// order, pressing buttons, moving in an option group, access keys and scrolling a text box.
 #pragma once
 
 #include <string>
