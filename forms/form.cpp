@@ -119,6 +119,7 @@ void Form::unload() {
     for (auto& c : controls_)
         if (c->player) c->player->setFileName("");
     if (onUnload) onUnload();
+    if (closeHostWindow) closeHostWindow();
 }
 
 void Form::load() {

@@ -56,7 +56,7 @@ class Form {
     // Forgets the held buttons and the control that holds the pointer, for a handler whose modal
     // moment (a menu, a dialog) took the release: the next press starts afresh.
     void releasePointer();
-    // Unloads the window: its Unload handler runs and the host closes it.
+    // Unloads the window: its Unload handler runs and the host closes it at once.
     void unload();
     bool unloaded() const { return unloaded_; }
 
@@ -65,6 +65,9 @@ class Form {
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
 
     // --- what the host (and the test harness) feeds in ---
+    // Set by the host's window that shows the form: closes it. Unloading calls it, so the window
+    // closes at once, whichever window's handler unloaded the form.
+    Handler closeHostWindow;
     // Runs Load, then gives the focus to the first control in tab order.
     void load();
     void pointerPress(int button, int shift, float x, float y, bool doubleClick = false);

@@ -5,10 +5,8 @@
 #include "forms/qt/qt_media_player.h"
 #include "forms/units.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,6 +93,10 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setWindowFlags(flags);
     if (!form.icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(form.icon)));
     setCursor(Qt::ArrowCursor);
+    // However the form is unloaded, by its own handler or another window's (the program's exit
+    // closes them all), its window closes at once: no window looks for unloaded forms after
+    // each event.
+    form.closeHostWindow = [this] { close(); };
     clock_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -125,23 +127,22 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     if (form.border != BorderStyle::Sizable) setFixedSize(size);
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    form_.closeHostWindow = nullptr;
+}
 
 QSize FormWindow::formSize() const {
     return QSize(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
 }
 
 void FormWindow::sync() {
-    if (syncing_) return;
-    closeOtherUnloadedWindows();
-    syncing_ = true;
+    if (syncing_ || closed_) return;
+    // A form unloaded before its window was made.
     if (form_.unloaded()) {
-        timer_.stop();
-        sizeSettle_.stop();
-        syncing_ = false;
         close();
         return;
     }
+    syncing_ = true;
     const QString title = shownTitle(form_.caption);
     if (title != windowTitle()) setWindowTitle(title);
     if (formSize() != size()) requestSize(formSize());
@@ -179,13 +180,6 @@ void FormWindow::scheduleTimer() {
         timer_.stop();
     else
         timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
-}
-
-void FormWindow::closeOtherUnloadedWindows() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* other = qobject_cast<FormWindow*>(widget);
-        if (other && other != this && other->isVisible() && other->form_.unloaded()) other->close();
-    }
 }
 
 void FormWindow::updatePointer() {
@@ -306,10 +300,12 @@ void FormWindow::enterEvent(QEnterEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    form_.unload();
+    event->accept();
+    if (closed_) return;
+    closed_ = true;
     timer_.stop();
     sizeSettle_.stop();
-    event->accept();
+    form_.unload();
     emit closed();
 }
 

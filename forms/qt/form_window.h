@@ -40,7 +40,7 @@ class FormWindow : public QWidget {
     static constexpr int sizeSettleMs = 150;
 
   signals:
-    // The window has closed and its form is unloaded.
+    // The window has closed and its form is unloaded; raised once.
     void closed();
 
   protected:
@@ -67,9 +67,6 @@ class FormWindow : public QWidget {
     void scheduleTimer();
     QSize formSize() const;
     void settleSize();
-    // A handler may unload another window of the program (the program's exit closes them all):
-    // that window closes at once, not only at its own next event.
-    void closeOtherUnloadedWindows();
 
     Form& form_;
     QElapsedTimer clock_;
@@ -86,6 +83,7 @@ class FormWindow : public QWidget {
     // The media-player controls and their players, whose pictures the window paints.
     std::vector<std::pair<const Control*, QtMediaPlayer*>> players_;
     bool syncing_ = false;
+    bool closed_ = false;
 };
 
 } // namespace forms::qt

@@ -52,8 +52,7 @@ void WindowList::activate(Form& form) {
 }
 
 void WindowList::close(Form& form) {
-    form.unload();
-    if (auto* window = static_cast<FormWindow*>(windowOf(form))) window->sync();
+    form.unload(); // its window closes as the form unloads
 }
 
 QWidget* WindowList::windowOf(Form& form) const {
