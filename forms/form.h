@@ -63,6 +63,9 @@ class Form {
     // Handlers of the window's own events.
     Handler onLoad, onResize, onUnload, onClick, onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    // The context-menu key or Shift+F10: a window that opens a pop-up menu on a mouse press
+    // opens it here too, where a press would.
+    Handler onContextMenu;
 
     // --- what the host (and the test harness) feeds in ---
     // Set by the host's window that shows the form: closes it. Unloading calls it, so the window
@@ -79,7 +82,7 @@ class Form {
     // default or cancel button; false when there is none.
     bool shortcut(const std::string& keys);
     // A key the focused control or the window answers (Tab order, buttons, option groups,
-    // access keys); false when nothing took it.
+    // access keys, the pop-up menu's keys); false when nothing took it.
     bool keyPress(const KeyStroke& stroke);
     // The mouse wheel turned over the window at (x, y), in eighths of a degree (120 a notch,
     // positive away from the user): the scrolling text box under the pointer scrolls three
@@ -138,6 +141,8 @@ class Form {
     // Keyboard (keyboard.cpp).
     // Enter or Esc: the Click of the default or the cancel button; false when there is none.
     bool pressDialogButton(const std::string& keys);
+    // Runs onContextMenu; false when the window has none.
+    bool openContextMenu();
     bool takesFocus(const Control& c) const;
     std::vector<Control*> tabOrder() const;
     void moveFocus(bool backwards);

@@ -1,6 +1,6 @@
-// The keyboard part of a window: menu shortcuts, the default and cancel buttons, focus in tab
-// order, buttons, option groups, access keys and scrolling text boxes; and the mouse wheel,
-// which scrolls them too.
+// The keyboard part of a window: menu shortcuts, the default and cancel buttons, the pop-up
+// menu's keys, focus in tab order, buttons, option groups, access keys and scrolling text
+// boxes; and the mouse wheel, which scrolls them too.
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
@@ -122,6 +122,15 @@ bool Form::pressAccessKey(char32_t key) {
     return false;
 }
 
+// The context-menu key and Shift+F10 ask for the window's pop-up menu. Its handler opens it
+// where a press would: a window whose menus open only from the mouse would leave the keyboard
+// no way back to them once Esc has closed one.
+bool Form::openContextMenu() {
+    if (!onContextMenu) return false;
+    onContextMenu();
+    return true;
+}
+
 bool Form::keyPress(const KeyStroke& stroke) {
     focusCuesShown_ = true;
     bool taken = false;
@@ -150,6 +159,12 @@ bool Form::keyPress(const KeyStroke& stroke) {
     case Key::Right:
     case Key::Down:
         taken = focused && moveInOptionGroup(1);
+        break;
+    case Key::Menu:
+        taken = openContextMenu();
+        break;
+    case Key::F10:
+        taken = (stroke.shift & ShiftKey) && openContextMenu();
         break;
     case Key::PageUp:
     case Key::PageDown:

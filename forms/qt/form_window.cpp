@@ -53,7 +53,8 @@ std::optional<KeyStroke> strokeOf(const QKeyEvent& event) {
         {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
         {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
         {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End}};
+        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+        {Qt::Key_Menu, Key::Menu},     {Qt::Key_F10, Key::F10}};
     const int shift = shiftOf(event.modifiers());
     if (event.key() == Qt::Key_Backtab) return KeyStroke{Key::Tab, shift | ShiftKey};
     for (const auto& [qtKey, key] : named)

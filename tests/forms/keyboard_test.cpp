@@ -154,6 +154,29 @@ TEST_F(KeyboardTest, AltAndAnAccessKeyPressItsButton) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"Stop"}));
 }
 
+// The context-menu key, with or without modifiers, and Shift+F10 ask for the window's pop-up
+// menu; a window without one leaves them alone.
+TEST_F(KeyboardTest, TheMenuKeysRunTheWindowsContextMenuHandler) {
+    struct Case {
+        KeyStroke stroke;
+        bool opens;
+    };
+    const Case cases[] = {{{Key::Menu}, true},
+                          {{Key::Menu, ShiftKey}, true},
+                          {{Key::F10, ShiftKey}, true},
+                          {{Key::F10}, false},
+                          {{Key::F10, CtrlKey}, false}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(form.keyPress(c.stroke)); // no handler yet
+        int opened = 0;
+        form.onContextMenu = [&] { ++opened; };
+        EXPECT_EQ(form.keyPress(c.stroke), c.opens);
+        EXPECT_EQ(opened, c.opens ? 1 : 0);
+        form.onContextMenu = nullptr;
+    }
+    EXPECT_EQ(form.focusedName(), "Option12"); // the focus stays where it was
+}
+
 TEST_F(KeyboardTest, TheFocusMarkShowsOnceTheKeyboardIsUsed) {
     form.setFocus(form.control("Start"));
     const QImage before = form.render();
