@@ -13,7 +13,8 @@ Form::Form(Services& services, const WindowDescription& description)
     : caption(description.form.caption), width(description.form.width),
       height(description.form.height), icon(description.form.icon), border(description.form.border),
       minButton(description.form.minButton), maxButton(description.form.maxButton),
-      centred(description.form.centred), services_(services),
+      showInTaskbar(description.form.showInTaskbar), centred(description.form.centred),
+      services_(services),
       surface_(pixelOf(description.form.width / 15.0), pixelOf(description.form.height / 15.0),
                description.form.backColour) {
     surface_.foreColour = description.form.foreColour;

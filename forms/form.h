@@ -41,7 +41,7 @@ class Form {
     CustomPointer customPointer;
     QImage icon;
     BorderStyle border;
-    bool minButton, maxButton, centred;
+    bool minButton, maxButton, showInTaskbar, centred;
 
     float scaleWidth() const { return width / 15.0f; }
     float scaleHeight() const { return height / 15.0f; }

@@ -66,7 +66,7 @@ class PhaseDiagramWindow : public forms::Form {
     forms::CustomPointer EraserPointer();
 
     // The modeless windows that the program menu opens.
-    ProgramWindows programWindows{services()};
+    ProgramWindows programWindows{*this};
     // The whiteboard's tools and the colour dialog's colour.
     whiteboard::Whiteboard whiteboard{*this};
 

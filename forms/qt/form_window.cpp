@@ -3,6 +3,7 @@
 #include "forms/qt/first_frame.h"
 #include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
+#include "forms/qt/taskbar.h"
 #include "forms/units.h"
 
 #include <QCloseEvent>
@@ -87,8 +88,10 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    // A window kept out of the taskbar is a dialog of the window it belongs to (setOpener).
+    Qt::WindowFlags flags = (form.showInTaskbar ? Qt::Window : Qt::Dialog) | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::CustomizeWindowHint;
     if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
@@ -126,6 +129,15 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     const QSize size(pixelOf(form.scaleWidth()), pixelOf(form.scaleHeight()));
     resize(size);
     if (form.border != BorderStyle::Sizable) setFixedSize(size);
+}
+
+void FormWindow::setOpener(QWidget* opener) {
+    if (form_.showInTaskbar) return;
+    // The native window is made now, unmapped, so that the window system learns the owner and
+    // the taskbar state before the window first shows.
+    create();
+    if (opener) windowHandle()->setTransientParent(opener->window()->windowHandle());
+    keepOutOfTaskbar(*this);
 }
 
 FormWindow::~FormWindow() {

@@ -30,6 +30,11 @@ class FormWindow : public QWidget {
     ~FormWindow() override;
 
     Form& form() { return form_; }
+    // Before the window first shows: a window kept out of the taskbar belongs to the window that
+    // opened it (when there is one), which the window system keeps it in front of, and is left
+    // out of the taskbar. A window shown in the taskbar stands on its own, as a program's
+    // start-up window does.
+    void setOpener(QWidget* opener);
     // Brings the window in line with the form after a handler ran: title, size, pointer,
     // picture, timers, and closing once the form is unloaded. Only the pixels the handler
     // changed are repainted; a handler that changed nothing costs no painting.

@@ -206,8 +206,9 @@ TEST(QtHost, ClosedWindowsLeaveTheWindowList) {
         closedByUser = first;
         unloaded = second;
         open = third;
-        for (const auto& form : {first, second, third})
-            list.show(form);
+        list.showStartWindow(first);
+        for (const auto& form : {second, third})
+            list.show(form, *first);
     }
     ASSERT_EQ(list.size(), 3u);
     list.windowOf(*closedByUser.lock())->close(); // the close box
