@@ -1,6 +1,5 @@
 #include "forms/form.h"
 
-#include "forms/dialog_keys.h"
 #include "forms/media_player.h"
 #include "forms/units.h"
 
@@ -14,7 +13,8 @@ Form::Form(Services& services, const WindowDescription& description)
     : caption(description.form.caption), width(description.form.width),
       height(description.form.height), icon(description.form.icon), border(description.form.border),
       minButton(description.form.minButton), maxButton(description.form.maxButton),
-      centred(description.form.centred), services_(services),
+      showInTaskbar(description.form.showInTaskbar), centred(description.form.centred),
+      services_(services),
       surface_(pixelOf(description.form.width / 15.0), pixelOf(description.form.height / 15.0),
                description.form.backColour) {
     surface_.foreColour = description.form.foreColour;
@@ -120,6 +120,7 @@ void Form::unload() {
     for (auto& c : controls_)
         if (c->player) c->player->setFileName("");
     if (onUnload) onUnload();
+    if (closeHostWindow) closeHostWindow();
 }
 
 void Form::load() {
@@ -231,27 +232,6 @@ void Form::resizeTo(float widthTwips, float heightTwips) {
     surface_.resize(pixelOf(scaleWidth()), pixelOf(scaleHeight()));
     if (onResize) onResize();
     scheduleTimers();
-}
-
-bool Form::shortcut(const std::string& keys) {
-    for (const auto& root : menus_) {
-        std::vector<MenuItem*> pending{root.get()};
-        while (!pending.empty()) {
-            MenuItem* item = pending.back();
-            pending.pop_back();
-            if (!item->enabled) continue;
-            if (item->shortcut == keys && item->onClick) {
-                item->onClick();
-                scheduleTimers();
-                return true;
-            }
-            for (const auto& child : item->children())
-                pending.push_back(child.get());
-        }
-    }
-    if (!pressDialogButton(controls_, keys)) return false;
-    scheduleTimers();
-    return true;
 }
 
 void Form::setNow(std::int64_t now) {

@@ -41,7 +41,7 @@ class Form {
     CustomPointer customPointer;
     QImage icon;
     BorderStyle border;
-    bool minButton, maxButton, centred;
+    bool minButton, maxButton, showInTaskbar, centred;
 
     float scaleWidth() const { return width / 15.0f; }
     float scaleHeight() const { return height / 15.0f; }
@@ -56,15 +56,21 @@ class Form {
     // Forgets the held buttons and the control that holds the pointer, for a handler whose modal
     // moment (a menu, a dialog) took the release: the next press starts afresh.
     void releasePointer();
-    // Unloads the window: its Unload handler runs and the host closes it.
+    // Unloads the window: its Unload handler runs and the host closes it at once.
     void unload();
     bool unloaded() const { return unloaded_; }
 
     // Handlers of the window's own events.
     Handler onLoad, onResize, onUnload, onClick, onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    // The context-menu key or Shift+F10: a window that opens a pop-up menu on a mouse press
+    // opens it here too, where a press would.
+    Handler onContextMenu;
 
     // --- what the host (and the test harness) feeds in ---
+    // Set by the host's window that shows the form: closes it. Unloading calls it, so the window
+    // closes at once, whichever window's handler unloaded the form.
+    Handler closeHostWindow;
     // Runs Load, then gives the focus to the first control in tab order.
     void load();
     void pointerPress(int button, int shift, float x, float y, bool doubleClick = false);
@@ -76,7 +82,7 @@ class Form {
     // default or cancel button; false when there is none.
     bool shortcut(const std::string& keys);
     // A key the focused control or the window answers (Tab order, buttons, option groups,
-    // access keys); false when nothing took it.
+    // access keys, the pop-up menu's keys); false when nothing took it.
     bool keyPress(const KeyStroke& stroke);
     // The mouse wheel turned over the window at (x, y), in eighths of a degree (120 a notch,
     // positive away from the user): the scrolling text box under the pointer scrolls three
@@ -133,6 +139,10 @@ class Form {
     // Forgets held buttons the mouse no longer holds: their releases went elsewhere.
     void forgetReleasedButtons(int realButtons);
     // Keyboard (keyboard.cpp).
+    // Enter or Esc: the Click of the default or the cancel button; false when there is none.
+    bool pressDialogButton(const std::string& keys);
+    // Runs onContextMenu; false when the window has none.
+    bool openContextMenu();
     bool takesFocus(const Control& c) const;
     std::vector<Control*> tabOrder() const;
     void moveFocus(bool backwards);

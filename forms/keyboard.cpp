@@ -1,5 +1,6 @@
-// The keyboard part of a window: focus in tab order, buttons, option groups, access keys and
-// scrolling text boxes; and the mouse wheel, which scrolls them too.
+// The keyboard part of a window: menu shortcuts, the default and cancel buttons, the pop-up
+// menu's keys, focus in tab order, buttons, option groups, access keys and scrolling text
+// boxes; and the mouse wheel, which scrolls them too.
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
@@ -21,6 +22,42 @@ char32_t accessKey(const std::string& caption) {
         return QString(text[i + 1]).toUpper().toUcs4().value(0);
     }
     return 0;
+}
+
+bool Form::shortcut(const std::string& keys) {
+    for (const auto& root : menus_) {
+        std::vector<MenuItem*> pending{root.get()};
+        while (!pending.empty()) {
+            MenuItem* item = pending.back();
+            pending.pop_back();
+            if (!item->enabled) continue;
+            if (item->shortcut == keys && item->onClick) {
+                item->onClick();
+                scheduleTimers();
+                return true;
+            }
+            for (const auto& child : item->children())
+                pending.push_back(child.get());
+        }
+    }
+    if (!pressDialogButton(keys)) return false;
+    scheduleTimers();
+    return true;
+}
+
+// Enter ("Return" or "Enter") runs the Click of the visible, enabled default button and Esc that
+// of the cancel button.
+bool Form::pressDialogButton(const std::string& keys) {
+    const bool enter = keys == "Return" || keys == "Enter";
+    const bool escape = keys == "Esc";
+    if (!enter && !escape) return false;
+    for (const auto& c : controls_) {
+        if (c->kind != ControlKind::CommandButton || !c->visible || !c->enabled) continue;
+        if (!(enter ? c->defaultButton : c->cancelButton)) continue;
+        if (c->onClick) c->onClick();
+        return true;
+    }
+    return false;
 }
 
 bool Form::takesFocus(const Control& c) const {
@@ -85,6 +122,15 @@ bool Form::pressAccessKey(char32_t key) {
     return false;
 }
 
+// The context-menu key and Shift+F10 ask for the window's pop-up menu. Its handler opens it
+// where a press would: a window whose menus open only from the mouse would leave the keyboard
+// no way back to them once Esc has closed one.
+bool Form::openContextMenu() {
+    if (!onContextMenu) return false;
+    onContextMenu();
+    return true;
+}
+
 bool Form::keyPress(const KeyStroke& stroke) {
     focusCuesShown_ = true;
     bool taken = false;
@@ -113,6 +159,12 @@ bool Form::keyPress(const KeyStroke& stroke) {
     case Key::Right:
     case Key::Down:
         taken = focused && moveInOptionGroup(1);
+        break;
+    case Key::Menu:
+        taken = openContextMenu();
+        break;
+    case Key::F10:
+        taken = (stroke.shift & ShiftKey) && openContextMenu();
         break;
     case Key::PageUp:
     case Key::PageDown:

@@ -1,5 +1,6 @@
-// Keys the standard controls answer: Tab order, pressing buttons, moving in an option group,
-// access keys and scrolling a text box.
+// Keys a window answers: menu shortcuts, Enter and Esc on the default and cancel buttons, the
+// pop-up menu's keys, Tab order, pressing buttons, moving in an option group, access keys and
+// scrolling a text box.
 #pragma once
 
 #include <string>
@@ -8,7 +9,23 @@ namespace forms {
 
 enum ShiftKeys : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 
-enum class Key { Tab, Space, Enter, Left, Up, Right, Down, PageUp, PageDown, Home, End, Character };
+// Menu is the context-menu key.
+enum class Key {
+    Tab,
+    Space,
+    Enter,
+    Left,
+    Up,
+    Right,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Menu,
+    F10,
+    Character
+};
 
 struct KeyStroke {
     Key key = Key::Character;

@@ -83,9 +83,12 @@ class SettingsService {
 class WindowService {
   public:
     virtual ~WindowService() = default;
-    // Loads a further window of the program and shows it modeless. The host keeps it until it is
-    // unloaded or closed; the caller may keep a weak reference to find it again.
-    virtual void show(std::shared_ptr<Form> form) = 0;
+    // Loads a further window of the program, opened by a handler of opener, and shows it
+    // modeless. A window kept out of the taskbar belongs to the opener's window: the window
+    // system keeps it in front of that window and lists it with it, not on its own. The host
+    // keeps the window until it is unloaded or closed; the caller may keep a weak reference to
+    // find it again.
+    virtual void show(std::shared_ptr<Form> form, Form& opener) = 0;
     // Brings a shown window to the front.
     virtual void activate(Form& form) = 0;
     // Unloads a shown window and closes it.

@@ -30,6 +30,8 @@ struct FormSpec {
     BorderStyle border = BorderStyle::Sizable;
     bool minButton = true;
     bool maxButton = true;
+    // A window kept out of the taskbar belongs to the window that opened it.
+    bool showInTaskbar = true;
     bool centred = true;
     QImage icon;
 };

@@ -52,6 +52,7 @@ PhaseDiagramWindow::PhaseDiagramWindow(forms::Services& services)
     onMouseMove = [this](const forms::MouseEvent& e) { TrackPointer(e); };
     onMouseUp = [this](const forms::MouseEvent& e) { IdentifyElement(e); };
     onDblClick = [this] { WipeBoard(); };
+    onContextMenu = [this] { OpenMenuFromKeyboard(); };
     control("Command1").onMouseMove = [this](const forms::MouseEvent&) { HoverViewButton(); };
     control("Command1").onClick = [this] { ToggleTxView(); };
     for (int i = timer_index::titleFade; i <= timer_index::lineFlash; ++i)
@@ -134,11 +135,22 @@ void PhaseDiagramWindow::StartDrag(const forms::MouseEvent& event) {
             customPointer = EraserPointer();
         }
     }
-    if (!control("图题", 0).visible && !engine_.inFrame(event.x, event.y)) {
-        timer("Timer1", timer_index::titleFade).setEnabled(false);
-        control("图题", 1).visible = false;
-        popupMenu(menu("mnuXT"));
-    }
+    if (!control("图题", 0).visible && !engine_.inFrame(event.x, event.y)) OpenProgramMenu();
+}
+
+// The keyboard's way to the menu, open when a press outside the frame would open it: once the
+// title has disappeared. Like that press it ends the title screen, music included.
+void PhaseDiagramWindow::OpenMenuFromKeyboard() {
+    if (control("图题", 0).visible) return;
+    control("MediaPlayer1").player->setFileName("");
+    OpenProgramMenu();
+}
+
+// Ends the title screen for good and opens the pop-up menu at the pointer.
+void PhaseDiagramWindow::OpenProgramMenu() {
+    timer("Timer1", timer_index::titleFade).setEnabled(false);
+    control("图题", 1).visible = false;
+    popupMenu(menu("mnuXT"));
 }
 
 // Outside the frame the pointer is the arrow and the view button loses its hover colour; inside,

@@ -30,6 +30,8 @@ class PhaseDiagramWindow : public forms::Form {
     void InitMainWindow();
     void StepAnimation(int index);
     void StartDrag(const forms::MouseEvent& event);
+    // The context-menu key or Shift+F10.
+    void OpenMenuFromKeyboard();
     void TrackPointer(const forms::MouseEvent& event);
     void IdentifyElement(const forms::MouseEvent& event);
     void FillRegionDots(int index);
@@ -64,7 +66,7 @@ class PhaseDiagramWindow : public forms::Form {
     forms::CustomPointer EraserPointer();
 
     // The modeless windows that the program menu opens.
-    ProgramWindows programWindows{services()};
+    ProgramWindows programWindows{*this};
     // The whiteboard's tools and the colour dialog's colour.
     whiteboard::Whiteboard whiteboard{*this};
 
@@ -90,6 +92,7 @@ class PhaseDiagramWindow : public forms::Form {
     void ClearCheckMarks();
     void RestoreBackground();
     void RunTitleFadeStep();
+    void OpenProgramMenu();
 
     Host host_{*this};
     DiagramEngine engine_{host_};

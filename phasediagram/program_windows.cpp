@@ -10,19 +10,21 @@ std::shared_ptr<forms::Form> ProgramWindows::find(const std::string& name) const
 }
 
 void ProgramWindows::open(const std::string& name, const Factory& make) {
-    if (!services_.windows) return;
+    forms::WindowService* windows = opener_.services().windows;
+    if (!windows) return;
     if (std::shared_ptr<forms::Form> shown = find(name)) {
-        services_.windows->activate(*shown);
+        windows->activate(*shown);
         return;
     }
-    std::shared_ptr<forms::Form> form = make(services_);
+    std::shared_ptr<forms::Form> form = make(opener_.services());
     windows_[name] = form;
-    services_.windows->show(std::move(form));
+    windows->show(std::move(form), opener_);
 }
 
 void ProgramWindows::closeAll() {
     for (const auto& [name, window] : windows_)
-        if (std::shared_ptr<forms::Form> form = find(name)) services_.windows->close(*form);
+        if (std::shared_ptr<forms::Form> form = find(name))
+            opener_.services().windows->close(*form);
     windows_.clear();
 }
 

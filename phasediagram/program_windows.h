@@ -15,7 +15,8 @@ class ProgramWindows {
   public:
     using Factory = std::function<std::shared_ptr<forms::Form>(forms::Services&)>;
 
-    explicit ProgramWindows(forms::Services& services) : services_(services) {}
+    // The windows are opened by the handlers of opener.
+    explicit ProgramWindows(forms::Form& opener) : opener_(opener) {}
 
     // Brings the open window of this name to the front, or shows a new one made by make.
     void open(const std::string& name, const Factory& make);
@@ -25,7 +26,7 @@ class ProgramWindows {
     void closeAll();
 
   private:
-    forms::Services& services_;
+    forms::Form& opener_;
     std::map<std::string, std::weak_ptr<forms::Form>> windows_;
 };
 

@@ -25,6 +25,7 @@ Kavimo::Kavimo(Services& services, PlayerBuild build)
     onResize = [this] { KeepWindowProportion(); };
     onMouseUp = [this](const MouseEvent& e) { ShowMenuFromWindow(e); };
     control("MediaPlayer1").onMouseUp = [this](const MouseEvent& e) { ShowMenuFromPlayer(e); };
+    onContextMenu = [this] { ShowMenuFromKeyboard(); };
     menu("mnu6").onClick = [this] { MuteSound(); };
     menu("mnu7").onClick = [this] { RestoreSound(); };
     menu("mnu2").onClick = [this] { ContinuePlayback(); };
@@ -91,6 +92,11 @@ void Kavimo::ShowMenuFromWindow(const MouseEvent&) {
 // Over the player only the right button opens it.
 void Kavimo::ShowMenuFromPlayer(const MouseEvent& event) {
     if (event.button == RightButton) popupMenu(menu("mnuF"));
+}
+
+// The context-menu key and Shift+F10 open it too: the keyboard's only way to the menu.
+void Kavimo::ShowMenuFromKeyboard() {
+    popupMenu(menu("mnuF"));
 }
 
 void Kavimo::Toggle(const char* hide, const char* show) {

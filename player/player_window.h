@@ -24,6 +24,7 @@ class Kavimo : public forms::Form {
     void FitPlayer();
     void ShowMenuFromWindow(const forms::MouseEvent& event);
     void ShowMenuFromPlayer(const forms::MouseEvent& event);
+    void ShowMenuFromKeyboard();
     void MuteSound();
     void RestoreSound();
     void PausePlayback();

@@ -9,6 +9,8 @@ packages=(
     # Qt: windows and painting, clip playback, its Chinese translations, the offscreen platform.
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
     libqt6multimedia6
+    # XCB, through which a window kept out of the taskbar says so on X11.
+    libxcb1-dev
     # GStreamer: Qt's playback backend and gst-launch, which writes the sample clips at build
     # time (videotestsrc, avimux, mpeg2enc, mpegpsmux, the libav encoders, textoverlay from -x).
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad

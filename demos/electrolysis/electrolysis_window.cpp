@@ -24,7 +24,7 @@ template <typename Other>
 void replaceWindow(circuit::CircuitForm& current, const std::shared_ptr<ProgramState>& program) {
     forms::WindowService* windows = current.services().windows;
     if (!windows) return;
-    windows->show(std::make_shared<Other>(current.services(), program));
+    windows->show(std::make_shared<Other>(current.services(), program), current);
     current.unload();
 }
 

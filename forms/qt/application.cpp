@@ -74,7 +74,7 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
     services.makeAnimatedPicture = [] { return std::make_unique<QtAnimatedPicture>(); };
     services.pointer = &pointer;
 
-    windows.show(makeMain(services));
+    windows.showStartWindow(makeMain(services));
     scheduleStartupCheckIfAsked(windows);
     const int result = QApplication::exec();
     windows.clear();

@@ -3,12 +3,11 @@
 #include "forms/qt/first_frame.h"
 #include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
+#include "forms/qt/taskbar.h"
 #include "forms/units.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,7 +54,8 @@ std::optional<KeyStroke> strokeOf(const QKeyEvent& event) {
         {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
         {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
         {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End}};
+        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+        {Qt::Key_Menu, Key::Menu},     {Qt::Key_F10, Key::F10}};
     const int shift = shiftOf(event.modifiers());
     if (event.key() == Qt::Key_Backtab) return KeyStroke{Key::Tab, shift | ShiftKey};
     for (const auto& [qtKey, key] : named)
@@ -88,13 +88,19 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    // A window kept out of the taskbar is a dialog of the window it belongs to (setOpener).
+    Qt::WindowFlags flags = (form.showInTaskbar ? Qt::Window : Qt::Dialog) | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::CustomizeWindowHint;
     if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     if (!form.icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(form.icon)));
     setCursor(Qt::ArrowCursor);
+    // However the form is unloaded, by its own handler or another window's (the program's exit
+    // closes them all), its window closes at once: no window looks for unloaded forms after
+    // each event.
+    form.closeHostWindow = [this] { close(); };
     clock_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -125,23 +131,31 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     if (form.border != BorderStyle::Sizable) setFixedSize(size);
 }
 
-FormWindow::~FormWindow() = default;
+void FormWindow::setOpener(QWidget* opener) {
+    if (form_.showInTaskbar) return;
+    // The native window is made now, unmapped, so that the window system learns the owner and
+    // the taskbar state before the window first shows.
+    create();
+    if (opener) windowHandle()->setTransientParent(opener->window()->windowHandle());
+    keepOutOfTaskbar(*this);
+}
+
+FormWindow::~FormWindow() {
+    form_.closeHostWindow = nullptr;
+}
 
 QSize FormWindow::formSize() const {
     return QSize(pixelOf(form_.scaleWidth()), pixelOf(form_.scaleHeight()));
 }
 
 void FormWindow::sync() {
-    if (syncing_) return;
-    closeOtherUnloadedWindows();
-    syncing_ = true;
+    if (syncing_ || closed_) return;
+    // A form unloaded before its window was made.
     if (form_.unloaded()) {
-        timer_.stop();
-        sizeSettle_.stop();
-        syncing_ = false;
         close();
         return;
     }
+    syncing_ = true;
     const QString title = shownTitle(form_.caption);
     if (title != windowTitle()) setWindowTitle(title);
     if (formSize() != size()) requestSize(formSize());
@@ -179,13 +193,6 @@ void FormWindow::scheduleTimer() {
         timer_.stop();
     else
         timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
-}
-
-void FormWindow::closeOtherUnloadedWindows() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* other = qobject_cast<FormWindow*>(widget);
-        if (other && other != this && other->isVisible() && other->form_.unloaded()) other->close();
-    }
 }
 
 void FormWindow::updatePointer() {
@@ -306,10 +313,12 @@ void FormWindow::enterEvent(QEnterEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    form_.unload();
+    event->accept();
+    if (closed_) return;
+    closed_ = true;
     timer_.stop();
     sizeSettle_.stop();
-    event->accept();
+    form_.unload();
     emit closed();
 }
 

@@ -30,6 +30,11 @@ class FormWindow : public QWidget {
     ~FormWindow() override;
 
     Form& form() { return form_; }
+    // Before the window first shows: a window kept out of the taskbar belongs to the window that
+    // opened it (when there is one), which the window system keeps it in front of, and is left
+    // out of the taskbar. A window shown in the taskbar stands on its own, as a program's
+    // start-up window does.
+    void setOpener(QWidget* opener);
     // Brings the window in line with the form after a handler ran: title, size, pointer,
     // picture, timers, and closing once the form is unloaded. Only the pixels the handler
     // changed are repainted; a handler that changed nothing costs no painting.
@@ -40,7 +45,7 @@ class FormWindow : public QWidget {
     static constexpr int sizeSettleMs = 150;
 
   signals:
-    // The window has closed and its form is unloaded.
+    // The window has closed and its form is unloaded; raised once.
     void closed();
 
   protected:
@@ -67,9 +72,6 @@ class FormWindow : public QWidget {
     void scheduleTimer();
     QSize formSize() const;
     void settleSize();
-    // A handler may unload another window of the program (the program's exit closes them all):
-    // that window closes at once, not only at its own next event.
-    void closeOtherUnloadedWindows();
 
     Form& form_;
     QElapsedTimer clock_;
@@ -86,6 +88,7 @@ class FormWindow : public QWidget {
     // The media-player controls and their players, whose pictures the window paints.
     std::vector<std::pair<const Control*, QtMediaPlayer*>> players_;
     bool syncing_ = false;
+    bool closed_ = false;
 };
 
 } // namespace forms::qt

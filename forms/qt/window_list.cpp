@@ -20,7 +20,15 @@ WindowList::~WindowList() {
     clear();
 }
 
-void WindowList::show(std::shared_ptr<Form> form) {
+void WindowList::show(std::shared_ptr<Form> form, Form& opener) {
+    open(std::move(form), windowOf(opener));
+}
+
+void WindowList::showStartWindow(std::shared_ptr<Form> form) {
+    open(std::move(form), nullptr);
+}
+
+void WindowList::open(std::shared_ptr<Form> form, QWidget* opener) {
     Form* key = form.get();
     holdUntilFirstFrame();
     form->load();
@@ -36,6 +44,7 @@ void WindowList::show(std::shared_ptr<Form> form) {
         },
         Qt::QueuedConnection);
     windows_[key] = OpenWindow{std::move(form), std::move(window)};
+    shown->setOpener(opener);
     shown->sync();
     if (key->centred) {
         const QRect screen = shown->screen()->availableGeometry();
@@ -52,8 +61,7 @@ void WindowList::activate(Form& form) {
 }
 
 void WindowList::close(Form& form) {
-    form.unload();
-    if (auto* window = static_cast<FormWindow*>(windowOf(form))) window->sync();
+    form.unload(); // its window closes as the form unloads
 }
 
 QWidget* WindowList::windowOf(Form& form) const {

@@ -22,8 +22,11 @@ class WindowList : public WindowService {
     WindowList(const WindowList&) = delete;
     WindowList& operator=(const WindowList&) = delete;
 
-    // Loads the form and shows it modeless (centred when the form asks for it).
-    void show(std::shared_ptr<Form> form) override;
+    // Loads the form and shows it modeless (centred when the form asks for it). A form kept out
+    // of the taskbar belongs to the opener's window.
+    void show(std::shared_ptr<Form> form, Form& opener) override;
+    // Loads the program's start-up form and shows it.
+    void showStartWindow(std::shared_ptr<Form> form);
     void activate(Form& form) override;
     // Unloads the form; its window closes at once.
     void close(Form& form) override;
@@ -37,6 +40,7 @@ class WindowList : public WindowService {
 
   private:
     struct OpenWindow;
+    void open(std::shared_ptr<Form> form, QWidget* opener);
     std::map<Form*, OpenWindow> windows_;
     // Lets a queued removal find out that the list itself is gone.
     std::shared_ptr<WindowList*> self_;

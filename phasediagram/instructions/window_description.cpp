@@ -94,6 +94,7 @@ forms::WindowDescription windowDescription(const QImage& icon) {
              .border = forms::BorderStyle::FixedSingle,
              .minButton = false,
              .maxButton = false,
+             .showInTaskbar = false,
              .centred = true,
              .icon = icon},
             {&textBox(), 1},

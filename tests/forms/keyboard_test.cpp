@@ -1,4 +1,5 @@
-// The keyboard on standard controls: tab order, buttons, option groups, access keys, focus mark.
+// The keyboard on standard controls: tab order, buttons, option groups, access keys, focus mark,
+// and the default and cancel buttons of a dialog.
 #include "forms/form.h"
 #include "forms/keyboard.h"
 #include "forms/units.h"
@@ -153,6 +154,29 @@ TEST_F(KeyboardTest, AltAndAnAccessKeyPressItsButton) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"Stop"}));
 }
 
+// The context-menu key, with or without modifiers, and Shift+F10 ask for the window's pop-up
+// menu; a window without one leaves them alone.
+TEST_F(KeyboardTest, TheMenuKeysRunTheWindowsContextMenuHandler) {
+    struct Case {
+        KeyStroke stroke;
+        bool opens;
+    };
+    const Case cases[] = {{{Key::Menu}, true},
+                          {{Key::Menu, ShiftKey}, true},
+                          {{Key::F10, ShiftKey}, true},
+                          {{Key::F10}, false},
+                          {{Key::F10, CtrlKey}, false}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(form.keyPress(c.stroke)); // no handler yet
+        int opened = 0;
+        form.onContextMenu = [&] { ++opened; };
+        EXPECT_EQ(form.keyPress(c.stroke), c.opens);
+        EXPECT_EQ(opened, c.opens ? 1 : 0);
+        form.onContextMenu = nullptr;
+    }
+    EXPECT_EQ(form.focusedName(), "Option12"); // the focus stays where it was
+}
+
 TEST_F(KeyboardTest, TheFocusMarkShowsOnceTheKeyboardIsUsed) {
     form.setFocus(form.control("Start"));
     const QImage before = form.render();
@@ -166,3 +190,49 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnceTheKeyboardIsUsed) {
     EXPECT_GT(marked, 20);
     EXPECT_EQ(before.copy(0, 0, 100, 120), after.copy(0, 0, 100, 120)); // options unmarked
 }
+
+namespace {
+
+struct DialogKeysTest : ::testing::Test {
+    ControlSpec rows[3] = {
+        {.kind = ControlKind::CommandButton, .name = "Plain", .width = px(40), .height = px(20)},
+        {.kind = ControlKind::CommandButton,
+         .name = "Ok",
+         .top = px(30),
+         .width = px(40),
+         .height = px(20),
+         .defaultButton = true},
+        {.kind = ControlKind::CommandButton,
+         .name = "Cancel",
+         .top = px(60),
+         .width = px(40),
+         .height = px(20),
+         .cancelButton = true},
+    };
+    FakeServices fakes;
+    Form form{fakes.services, {.form = {.width = px(100), .height = px(100)}, .controls = rows}};
+    std::vector<std::string> clicked;
+
+    void SetUp() override {
+        for (const char* name : {"Plain", "Ok", "Cancel"})
+            form.control(name).onClick = [this, name] { clicked.push_back(name); };
+    }
+};
+
+TEST_F(DialogKeysTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    EXPECT_TRUE(form.shortcut("Return"));
+    EXPECT_TRUE(form.shortcut("Enter"));
+    EXPECT_TRUE(form.shortcut("Esc"));
+    EXPECT_FALSE(form.shortcut("Space"));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Ok", "Ok", "Cancel"}));
+}
+
+TEST_F(DialogKeysTest, HiddenOrDisabledButtonsDoNotAnswer) {
+    form.control("Ok").enabled = false;
+    form.control("Cancel").visible = false;
+    EXPECT_FALSE(form.shortcut("Return"));
+    EXPECT_FALSE(form.shortcut("Esc"));
+    EXPECT_TRUE(clicked.empty());
+}
+
+} // namespace

@@ -130,6 +130,20 @@ TEST(QtHost, TabAndSpaceReachTheFormsOwnFocusAndButtons) {
     EXPECT_EQ(form.focused(), &form.control("One"));
 }
 
+TEST(QtHost, TheMenuKeysReachTheFormsContextMenuHandler) {
+    forms::testing::FakeServices fakes;
+    Form form(fakes.services, {{.name = "Form1", .width = px(100), .height = px(40)}});
+    int opened = 0;
+    form.onContextMenu = [&] { ++opened; };
+    form.load();
+    qt::FormWindow window(form);
+    window.sync();
+    QTest::keyClick(&window, Qt::Key_Menu);
+    QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(opened, 2);
+}
+
 // The wheel and the scrolling keys reach a scrolling text box through the window.
 TEST(QtHost, WheelAndPageKeysScrollATextBox) {
     forms::testing::FakeServices fakes;
@@ -192,8 +206,9 @@ TEST(QtHost, ClosedWindowsLeaveTheWindowList) {
         closedByUser = first;
         unloaded = second;
         open = third;
-        for (const auto& form : {first, second, third})
-            list.show(form);
+        list.showStartWindow(first);
+        for (const auto& form : {second, third})
+            list.show(form, *first);
     }
     ASSERT_EQ(list.size(), 3u);
     list.windowOf(*closedByUser.lock())->close(); // the close box

@@ -50,3 +50,31 @@ TEST_F(WindowTest, TheTitleFadeStandsStillWhileTheMenuOfAPressIsOpen) {
     EXPECT_EQ(window.engine().sharedCounter, 60);
     EXPECT_FALSE(window.control("图题", 1).visible);
 }
+
+// The context-menu key and Shift+F10 open the menu once a press outside the frame would: after
+// Esc has closed it, the keyboard still has a way back to everything.
+TEST_F(WindowTest, TheMenuKeysOpenTheMenuWhenAPressOutsideTheFrameWould) {
+    const forms::KeyStroke menuKeys[] = {{forms::Key::Menu}, {forms::Key::F10, forms::ShiftKey}};
+    fadeTo(30);
+    for (const forms::KeyStroke& keys : menuKeys)
+        window.keyPress(keys);
+    EXPECT_TRUE(fakes.popupMenu.shown.empty()); // the title is still up
+    EXPECT_TRUE(fade().enabled());
+
+    fadeTo(60);
+    fakes.pointer.at = QPoint(333, 222);
+    for (const forms::KeyStroke& keys : menuKeys) {
+        EXPECT_TRUE(window.keyPress(keys)); // dismissed each time, as by Esc
+        EXPECT_EQ(fakes.popupMenu.shown.back().menu, "mnuXT");
+        EXPECT_EQ(fakes.popupMenu.shown.back().at, QPoint(333, 222));
+    }
+    EXPECT_EQ(fakes.popupMenu.shown.size(), 2u);
+    // The title screen has ended, music and all: the fade will never open the menu itself.
+    EXPECT_EQ(player().fileName(), "");
+    EXPECT_FALSE(fade().enabled());
+    EXPECT_FALSE(window.control("图题", 1).visible);
+
+    fakes.popupMenu.script.push_back(FakePopupMenu::pick("mnu", 5));
+    window.keyPress({forms::Key::Menu});
+    EXPECT_TRUE(window.unloaded());
+}

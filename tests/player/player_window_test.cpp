@@ -207,6 +207,23 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The keyboard's way to the menu: the context-menu key and Shift+F10 open it at the pointer,
+// again after each dismissal.
+TEST_F(KavimoTest, MenuKeysOpenTheMenu) {
+    fakes.pointer.at = QPoint(120, 80);
+    EXPECT_TRUE(form.keyPress({Key::Menu}));
+    EXPECT_TRUE(form.keyPress({Key::F10, ShiftKey}));
+    EXPECT_FALSE(form.keyPress({Key::F10})); // F10 alone opens nothing
+    ASSERT_EQ(fakes.popupMenu.shown.size(), 2u);
+    for (const auto& shown : fakes.popupMenu.shown) {
+        EXPECT_EQ(shown.menu, "mnuF");
+        EXPECT_EQ(shown.at, QPoint(120, 80));
+    }
+    fakes.popupMenu.script.push_back(FakePopupMenu::pick("mnu3"));
+    form.keyPress({Key::Menu});
+    EXPECT_EQ(player().calls.back(), "Pause");
+}
+
 TEST_F(KavimoTest, TogglePairsCallThePlayerAndSwapTheirItems) {
     struct Step {
         const char* item;

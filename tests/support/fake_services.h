@@ -188,10 +188,13 @@ class FakeWindows : public WindowService {
   public:
     // Every window shown, in order, closed ones included, so a test can still inspect them.
     std::vector<std::shared_ptr<Form>> shown;
+    // The opener of each window shown, in the same order.
+    std::vector<Form*> openers;
     std::vector<Form*> activated;
-    void show(std::shared_ptr<Form> form) override {
+    void show(std::shared_ptr<Form> form, Form& opener) override {
         form->load();
         shown.push_back(std::move(form));
+        openers.push_back(&opener);
     }
     void activate(Form& form) override { activated.push_back(&form); }
     void close(Form& form) override { form.unload(); }

@@ -27,6 +27,10 @@ TEST_F(ProgramMenuTest, InstructionsAndAboutOpenModelessOnceEach) {
     EXPECT_EQ(countShown<instructions::InstructionsWindow>(), 1);
     EXPECT_EQ(countShown<about::AboutWindow>(), 1);
     EXPECT_EQ(fakes.windows.shown[1]->caption, "关于 相图"); // shown means loaded
+    // Both belong to the main window that opened them, out of the taskbar.
+    EXPECT_EQ(fakes.windows.openers, (std::vector<forms::Form*>{&window, &window}));
+    for (const auto& form : fakes.windows.shown)
+        EXPECT_FALSE(form->showInTaskbar) << form->caption;
 
     // Chosen again, each open window comes to the front instead of a second copy.
     choose("mnu", 2);
