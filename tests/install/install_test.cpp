@@ -106,7 +106,10 @@ class RunningProgram {
         }
     }
 
-    QStringList mappedLibraries() const { return mappedMediaLibraries(process_.processId()); }
+    // One line per media library file mapped into the program.
+    std::string mappedLibraries() const {
+        return mappedMediaLibraries(process_.processId()).join(u'\n').toStdString();
+    }
     const QByteArray& errors() const { return errors_; }
 
   private:
@@ -173,7 +176,7 @@ TEST_F(InstallTest, AnInstalledProgramLoadsTheMediaLibraryFromItsOwnPrefix) {
     RunningProgram program(bin() + QStringLiteral("/相图"));
     program.waitForTheMediaLibrary();
     EXPECT_EQ(program.mappedLibraries(),
-              QStringList{prefix() + QStringLiteral("/lib/" MEDIA_LIBRARY_NAME)})
+              (prefix() + QStringLiteral("/lib/" MEDIA_LIBRARY_NAME)).toStdString())
         << program.errors().toStdString();
 }
 
@@ -189,7 +192,7 @@ TEST_F(InstallTest, AProgramWithoutItsLibraryLoadsNoneFromTheBuildTree) {
     program.waitForTheMediaLibrary();
     EXPECT_TRUE(program.errors().contains("Sounds and clips cannot play"))
         << program.errors().toStdString();
-    EXPECT_EQ(program.mappedLibraries(), QStringList{});
+    EXPECT_EQ(program.mappedLibraries(), "");
 }
 
 } // namespace
