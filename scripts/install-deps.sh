@@ -39,9 +39,12 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
+# sudo resets the environment, so the variable goes through env; as root env sets it alike.
+# On a desktop the system's updater may hold the package locks for a while: apt-get waits for
+# them (and says so) instead of stopping at once.
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200)
 if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
+    apt_get=(sudo "${apt_get[@]}")
 fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${apt_get[@]}" update -qq
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

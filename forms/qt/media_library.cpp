@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
 #include <dlfcn.h>
@@ -12,32 +10,27 @@ namespace forms::qt {
 
 namespace {
 
-// An installed program finds the library in lib/ beside its bin/; a program in the build tree
-// finds it where it was built. Only these two places are tried, never the working folder.
-QStringList placesOfTheLibrary() {
-    const QString built = QStringLiteral(BUILT_MEDIA_LIBRARY);
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") +
-                QFileInfo(built).fileName(),
-            built};
+// The one place of the library: lib/ beside the program's folder, where it lies beside bin/ once
+// installed and beside the folders of the programs that play in the build tree. Nowhere else is
+// looked at: not the working folder, not the loader's search path, not a build tree.
+QString placeOfTheLibrary() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/" MEDIA_LIBRARY_NAME);
 }
 
-MakeMediaBackend load(const QStringList& places) {
-    for (const QString& place : places) {
-        if (!QFile::exists(place)) continue;
-        // Loaded for good: the backends' code must outlive every player.
-        if (void* library = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL))
-            return reinterpret_cast<MakeMediaBackend>(dlsym(library, makeMediaBackendSymbol));
+MakeMediaBackend load(const QString& place) {
+    // Loaded for good: the backends' code must outlive every player.
+    void* library = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
         qWarning("Sounds and clips cannot play: %s", dlerror());
         return nullptr;
     }
-    qWarning("Sounds and clips cannot play: the media library is missing");
-    return nullptr;
+    return reinterpret_cast<MakeMediaBackend>(dlsym(library, makeMediaBackendSymbol));
 }
 
 } // namespace
 
 QFuture<MakeMediaBackend> mediaLibrary() {
-    static const QFuture<MakeMediaBackend> loaded = QtConcurrent::run(load, placesOfTheLibrary());
+    static const QFuture<MakeMediaBackend> loaded = QtConcurrent::run(load, placeOfTheLibrary());
     return loaded;
 }
 
