@@ -108,6 +108,16 @@ GstBusSyncReply onMessage(GstBus*, GstMessage*, gpointer data) {
     return GST_BUS_PASS; // the owner pops it
 }
 
+// libav's decoders start a thread per core by default, each with its own frames: the clips
+// are small enough for one.
+void onElementSetup(GstElement*, GstElement* element, gpointer) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    const gchar* name = factory ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)) : "";
+    if (g_str_has_prefix(name, "avdec_") &&
+        g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads"))
+        g_object_set(element, "max-threads", 1, nullptr);
+}
+
 GstElement* pictureSink(const SharedRelay& relay) {
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
     if (!sink) return nullptr;
@@ -138,6 +148,7 @@ ClipPipeline::ClipPipeline(const QString& file, bool muted)
     const QByteArray uri = QUrl::fromLocalFile(file).toEncoded();
     g_object_set(playbin, "uri", uri.constData(), "video-sink", pictures, "flags",
                  playVideo | playAudio | playSoftVolume, "mute", gboolean(muted), nullptr);
+    g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
     GstBus* bus = gst_element_get_bus(playbin);
     gst_bus_set_sync_handler(bus, onMessage, new SharedRelay(relay_), forgetRelay);
     gst_object_unref(bus);
