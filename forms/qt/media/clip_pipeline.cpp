@@ -59,10 +59,12 @@ struct ClipRelay {
     }
 };
 
+// The playbin, made on a worker thread; null when it could not be made.
 struct ClipPipeline::Pipeline {
-    GstElement* playbin;
-    explicit Pipeline(GstElement* element) : playbin(element) {}
+    GstElement* playbin = nullptr;
+    Pipeline() = default;
     ~Pipeline() {
+        if (!playbin) return;
         gst_element_set_state(playbin, GST_STATE_NULL);
         gst_object_unref(playbin);
     }
@@ -133,36 +135,50 @@ GstElement* pictureSink(const SharedRelay& relay) {
 
 } // namespace
 
-ClipPipeline::ClipPipeline(const QString& file, bool muted)
-    : relay_(std::make_shared<ClipRelay>()) {
-    relay_->owner = this;
+namespace {
+
+// Makes the playbin for the file with the relay's picture sink and bus handler; null when
+// GStreamer lacks an element for it.
+GstElement* playbinFor(const QString& file, bool muted, const SharedRelay& relay) {
     GstElement* playbin = gst_element_factory_make("playbin", nullptr);
-    GstElement* pictures = playbin ? pictureSink(relay_) : nullptr;
+    GstElement* pictures = playbin ? pictureSink(relay) : nullptr;
     if (!pictures) {
         if (playbin) gst_object_unref(playbin);
-        QTimer::singleShot(0, this, [this] {
-            if (failed) failed();
-        });
-        return;
+        return nullptr;
     }
     const QByteArray uri = QUrl::fromLocalFile(file).toEncoded();
     g_object_set(playbin, "uri", uri.constData(), "video-sink", pictures, "flags",
                  playVideo | playAudio | playSoftVolume, "mute", gboolean(muted), nullptr);
     g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
     GstBus* bus = gst_element_get_bus(playbin);
-    gst_bus_set_sync_handler(bus, onMessage, new SharedRelay(relay_), forgetRelay);
+    gst_bus_set_sync_handler(bus, onMessage, new SharedRelay(relay), forgetRelay);
     gst_object_unref(bus);
-    pipeline_ = std::make_shared<Pipeline>(playbin);
+    return playbin;
+}
 
-    // Going from nothing to playing opens the file and the audio output: on a worker thread.
+} // namespace
+
+// Making the pipeline loads GStreamer's plugins, and going from nothing to playing opens the
+// file and the audio output: both on a worker thread.
+ClipPipeline::ClipPipeline(const QString& file, bool muted)
+    : pipeline_(std::make_shared<Pipeline>()), relay_(std::make_shared<ClipRelay>()),
+      muted_(muted) {
+    relay_->owner = this;
     auto* starting = new QFutureWatcher<void>(this);
     connect(starting, &QFutureWatcher<void>::finished, this, [this, starting] {
         starting->deleteLater();
+        if (!pipeline_->playbin) {
+            if (failed) failed(); // may drop this pipeline
+            return;
+        }
         started_ = true;
+        setMuted(muted_);
         if (paused_) gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
     });
-    starting->setFuture(QtConcurrent::run(
-        [pipeline = pipeline_] { gst_element_set_state(pipeline->playbin, GST_STATE_PLAYING); }));
+    starting->setFuture(QtConcurrent::run([pipeline = pipeline_, relay = relay_, file, muted] {
+        pipeline->playbin = playbinFor(file, muted, relay);
+        if (pipeline->playbin) gst_element_set_state(pipeline->playbin, GST_STATE_PLAYING);
+    }));
 }
 
 ClipPipeline::~ClipPipeline() {
@@ -172,12 +188,12 @@ ClipPipeline::~ClipPipeline() {
     }
     // Stopping a pipeline waits for its streaming threads, which a broken file can hold: it is
     // dropped on a thread of its own, which may outlive the program.
-    if (pipeline_)
-        std::thread([pipeline = std::move(pipeline_)]() mutable { pipeline.reset(); }).detach();
+    std::thread([pipeline = std::move(pipeline_)]() mutable { pipeline.reset(); }).detach();
 }
 
 void ClipPipeline::setMuted(bool muted) {
-    if (pipeline_) g_object_set(pipeline_->playbin, "mute", gboolean(muted), nullptr);
+    muted_ = muted;
+    if (started_) g_object_set(pipeline_->playbin, "mute", gboolean(muted), nullptr);
 }
 
 void ClipPipeline::play() {

@@ -16,7 +16,7 @@ QFuture<bool> gstreamerReady();
 
 struct ClipRelay;
 
-// Plays one file from its start. Building the pipeline, its first state change and dropping it
+// Plays one file from its start. Making the pipeline, its first state change and dropping it
 // run on worker threads, so neither a slow start nor a broken file holds the caller; the calls
 // are made on the thread that made it. The pictures are converted on the CPU, so no OpenGL is
 // loaded.
@@ -59,6 +59,7 @@ class ClipPipeline : public QObject {
     bool ready_ = false;   // prerolled: its streams are known
     bool ended_ = false;
     bool paused_ = false;
+    bool muted_;
     mutable qint64 lastPositionMs_ = 0;
 };
 
