@@ -192,6 +192,35 @@ TEST_F(QtMediaPlayerTest, PauseAskedWhileTheLibraryLoadsHolds) {
     EXPECT_TRUE(advances());
 }
 
+// A clip paused before its pipeline has started shows its first picture and holds there; play
+// starts it. A clip that has ended keeps its last picture, and play starts it again.
+TEST_F(QtMediaPlayerTest, PauseBeforeAClipStartsHoldsAndPlayAfterItsEndStartsItAgain) {
+    player.setFileName(SAMPLE_AVI);
+    player.pause();
+    ASSERT_TRUE(waitFor([&] { return player.showsPicture(); }));
+    runEvents(800);
+    EXPECT_LT(player.position(), 200);
+    player.play();
+    ASSERT_TRUE(advances());
+
+    // The sample clip lasts four seconds; it has ended once its position stands for a second.
+    qint64 last = -1;
+    int standing = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const qint64 now = player.position();
+            standing = now == last && now > 3500 ? standing + 1 : 0;
+            last = now;
+            runEvents(100);
+            return standing == 10;
+        },
+        20000));
+    EXPECT_TRUE(player.showsPicture());
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return player.position() > 0 && player.position() < 1500; }));
+    EXPECT_TRUE(advances());
+}
+
 TEST_F(QtMediaPlayerTest, EveryCallReturnsPromptlyWithNoFile) {
     for (const std::string& path : {std::string(""), file("missing.avi")}) {
         player.setFileName(path);
