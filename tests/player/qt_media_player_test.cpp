@@ -1,4 +1,4 @@
-// The media player on Qt Multimedia, and the clip player's window on it, with real files: the
+// The media player on the media library, and the clip player's window on it, with real files: the
 // sample clips of the builds, a tone and a tune written here, and files it cannot play.
 #include "forms/qt/media/sound_decoder.h"
 #include "forms/qt/qt_media_player.h"
