@@ -40,15 +40,4 @@ void prepareAudioOutput() {
     QMetaObject::invokeMethod(audioThread(), [] { QMediaDevices::defaultAudioOutput(); });
 }
 
-namespace {
-
-// The library is loaded on a worker thread while the window goes on; the audio output starts
-// to get ready right then, before the first player's backend is made.
-const bool preparedOnLoad = [] {
-    prepareAudioOutput();
-    return true;
-}();
-
-} // namespace
-
 } // namespace forms::qt

@@ -14,7 +14,6 @@ namespace forms::qt {
 QObject* audioThread();
 
 // Connects to the sound server on the audio thread now, so the first sound need not wait for it.
-// Called when the library is loaded.
 void prepareAudioOutput();
 
 } // namespace forms::qt

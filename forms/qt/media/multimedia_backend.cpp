@@ -1,5 +1,7 @@
 #include "forms/qt/media/multimedia_backend.h"
 
+#include "forms/qt/media/audio_thread.h"
+
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPainter>
@@ -7,6 +9,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace forms::qt {
+
+MultimediaBackend::MultimediaBackend() {
+    prepareAudioOutput();
+}
 
 MultimediaBackend::~MultimediaBackend() {
     closeClip();

@@ -17,7 +17,8 @@ namespace forms::qt {
 // reports an error.
 class MultimediaBackend : public QObject, public MediaBackend {
   public:
-    MultimediaBackend() = default;
+    // Starts connecting to the sound server in the background, so the first sound is on time.
+    MultimediaBackend();
     ~MultimediaBackend() override;
 
     void setFileName(const std::string& path) override;
