@@ -3,12 +3,13 @@
 # the same size (the floor tools, FLOOR, default /work/floor/bin): peak memory (VmHWM), threads,
 # libraries, and CPU per video frame (ticks over the player's window). Needs an X server in
 # DISPLAY with a window manager, and a sound server for the clip's sound.
-#   DISPLAY=:13 bash scripts/clip-cost.sh [ROUNDS]
+#   DISPLAY=:13 bash scripts/clip-cost.sh [ROUNDS] [BUILD]   (BUILD: morvik, tessil, ...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 floor=${FLOOR:-/work/floor/bin}
 rounds=${1:-15}
-cmake --build build --target morvik courseware_media > /dev/null
+build=${2:-morvik}
+cmake --build build --target "$build" courseware_media > /dev/null
 
 hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -21,7 +22,7 @@ for round in $(seq "$rounds"); do
     floor_hwm=$(hwm $floor_pid)
     kill $floor_pid
 
-    build/player/morvik > /dev/null 2>&1 &
+    "build/player/$build" > /dev/null 2>&1 &
     pid=$!
     sleep 2 # the clip has started; it plays four seconds
     window=$(xdotool search --pid $pid | tail -1)
