@@ -246,7 +246,11 @@ void ClipPipeline::takeMessages() {
     while (GstMessage* message = gst_bus_pop(bus)) {
         const GstMessageType type = GST_MESSAGE_TYPE(message);
         gst_message_unref(message);
-        if (type == GST_MESSAGE_EOS) ended_ = true;
+        if (type == GST_MESSAGE_EOS) {
+            // Paused at its end, the clip keeps its last picture and no thread of its runs on.
+            ended_ = true;
+            gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
+        }
         if (type == GST_MESSAGE_ASYNC_DONE && !ready_) {
             // Ready to play: the streams are known, and the position counts.
             ready_ = true;

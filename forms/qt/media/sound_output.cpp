@@ -17,6 +17,10 @@ namespace {
 constexpr qint64 queuedUs = 50'000;
 // How often the queue is topped up: a few times within what it holds.
 constexpr int refillMs = 10;
+// How long the output stays open after the last samples are written, so the server plays them
+// out even at a long latency. An open output keeps a timer of Qt's running; closed, the sound
+// costs nothing while the program idles.
+constexpr int playOutMs = 1000;
 
 } // namespace
 
@@ -28,6 +32,9 @@ class SoundStream : public QObject {
         refill_.setTimerType(Qt::PreciseTimer);
         refill_.setInterval(refillMs);
         connect(&refill_, &QTimer::timeout, this, &SoundStream::write);
+        playOut_.setSingleShot(true);
+        playOut_.setInterval(playOutMs);
+        connect(&playOut_, &QTimer::timeout, this, [this] { sink_->stop(); });
         moveToThread(audioThread()->thread());
     }
     ~SoundStream() override {
@@ -52,13 +59,17 @@ class SoundStream : public QObject {
     }
     void pause() {
         refill_.stop();
+        playOut_.stop();
         if (queue_) sink_->suspend();
     }
     void resume() {
         if (!queue_) return;
         sink_->resume();
         write();
-        if (!ended_) refill_.start();
+        if (ended_)
+            playOut_.start();
+        else
+            refill_.start();
     }
 
   private:
@@ -73,6 +84,7 @@ class SoundStream : public QObject {
         if (read <= 0 && !ended_) {
             ended_ = true;
             refill_.stop();
+            playOut_.start();
             samples.fill(0);
             queue_->write(samples);
             return;
@@ -84,6 +96,7 @@ class SoundStream : public QObject {
     std::unique_ptr<QAudioSink> sink_; // made on the audio thread, so its timers run there
     QIODevice* queue_ = nullptr;       // the sink's, null without an audio device
     QTimer refill_{this};              // moves to the audio thread with it
+    QTimer playOut_{this};
     bool ended_ = false;
 };
 
