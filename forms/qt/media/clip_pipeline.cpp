@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
@@ -59,9 +60,11 @@ struct ClipRelay {
     }
 };
 
-// The playbin, made on a worker thread; null when it could not be made.
+// The playbin, made on a worker thread; null when it could not be made. Whether the owner wants
+// it paused is read there too, so a clip paused before it starts does not play a moment.
 struct ClipPipeline::Pipeline {
     GstElement* playbin = nullptr;
+    std::atomic<bool> paused = false;
     Pipeline() = default;
     ~Pipeline() {
         if (!playbin) return;
@@ -173,11 +176,15 @@ ClipPipeline::ClipPipeline(const QString& file, bool muted)
         }
         started_ = true;
         setMuted(muted_);
-        if (paused_) gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
+        // What was asked while it started.
+        gst_element_set_state(pipeline_->playbin,
+                              pipeline_->paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
     });
     starting->setFuture(QtConcurrent::run([pipeline = pipeline_, relay = relay_, file, muted] {
         pipeline->playbin = playbinFor(file, muted, relay);
-        if (pipeline->playbin) gst_element_set_state(pipeline->playbin, GST_STATE_PLAYING);
+        if (pipeline->playbin)
+            gst_element_set_state(pipeline->playbin,
+                                  pipeline->paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
     }));
 }
 
@@ -197,7 +204,7 @@ void ClipPipeline::setMuted(bool muted) {
 }
 
 void ClipPipeline::play() {
-    paused_ = false;
+    pipeline_->paused = false;
     if (!started_) return;
     if (ended_) {
         ended_ = false;
@@ -209,7 +216,7 @@ void ClipPipeline::play() {
 }
 
 void ClipPipeline::pause() {
-    paused_ = true;
+    pipeline_->paused = true;
     // A clip that has ended has nothing to halt.
     if (started_ && !ended_) gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
 }

@@ -58,7 +58,6 @@ class ClipPipeline : public QObject {
     bool started_ = false; // the first state change has been made
     bool ready_ = false;   // prerolled: its streams are known
     bool ended_ = false;
-    bool paused_ = false;
     bool muted_;
     mutable qint64 lastPositionMs_ = 0;
 };
