@@ -36,12 +36,6 @@ QImage imageOf(GstSample* sample) {
 
 } // namespace
 
-QFuture<bool> gstreamerReady() {
-    static const QFuture<bool> ready =
-        QtConcurrent::run([] { return gst_init_check(nullptr, nullptr, nullptr) == TRUE; });
-    return ready;
-}
-
 // What GStreamer's streaming threads hand to the pipeline's owner: the latest picture, and the
 // news that the bus holds messages. Each is posted once until taken; nothing is posted once the
 // owner has gone.
@@ -277,3 +271,12 @@ void ClipPipeline::takeMessages() {
 }
 
 } // namespace forms::qt
+
+// The clip library's entry points, looked up by name when the media library loads it.
+extern "C" Q_DECL_EXPORT bool startClips() {
+    return gst_init_check(nullptr, nullptr, nullptr) == TRUE;
+}
+
+extern "C" Q_DECL_EXPORT forms::qt::Clip* makeClip(const QString& file, bool muted) {
+    return new forms::qt::ClipPipeline(file, muted);
+}

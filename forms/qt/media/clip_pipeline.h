@@ -1,18 +1,12 @@
 // One clip played by GStreamer: its sound on the default audio output, its pictures converted
-// in software to 32-bit RGB images for the window to paint.
+// in software to 32-bit RGB images for the window to paint. Built into the clip library.
 #pragma once
 
-#include <QFuture>
-#include <QImage>
-#include <QObject>
-#include <functional>
+#include "forms/qt/media/clip.h"
+
 #include <memory>
 
 namespace forms::qt {
-
-// Makes GStreamer ready on a worker thread (on a fresh user profile it first scans its plugins,
-// which takes seconds); the first call starts it. False when GStreamer cannot start.
-QFuture<bool> gstreamerReady();
 
 struct ClipRelay;
 
@@ -20,30 +14,20 @@ struct ClipRelay;
 // run on worker threads, so neither a slow start nor a broken file holds the caller; the calls
 // are made on the thread that made it. The pictures are converted on the CPU, so no OpenGL is
 // loaded.
-class ClipPipeline : public QObject {
+class ClipPipeline : public Clip {
   public:
-    // Call only once gstreamerReady() has finished with true.
+    // Call only once GStreamer has started.
     ClipPipeline(const QString& file, bool muted);
     ~ClipPipeline() override;
     ClipPipeline(const ClipPipeline&) = delete;
     ClipPipeline& operator=(const ClipPipeline&) = delete;
 
-    void setMuted(bool muted);
-    // A clip that has ended plays again from its start.
-    void play();
-    void pause();
-
-    // Whether the clip has pictures: known once it is ready to play, or from its first picture.
-    bool hasPicture() const { return hasVideo_ || !picture_.isNull(); }
-    // The latest picture; null until the first arrives.
-    const QImage& picture() const { return picture_; }
-    qint64 positionMs() const;
-
-    // Called when the clip turns out to have pictures, when a new picture arrives, and when the
-    // clip fails (the pipeline may be dropped from that call).
-    std::function<void()> pictureAppeared;
-    std::function<void()> frameChanged;
-    std::function<void()> failed;
+    void setMuted(bool muted) override;
+    void play() override;
+    void pause() override;
+    bool hasPicture() const override { return hasVideo_ || !picture_.isNull(); }
+    const QImage& picture() const override { return picture_; }
+    qint64 positionMs() const override;
 
     // Called on the owner's thread when the streaming threads have handed something over.
     void takeFrame();

@@ -1,6 +1,7 @@
 #include "forms/qt/media/multimedia_backend.h"
 
 #include "forms/qt/media/audio_thread.h"
+#include "forms/qt/media/clip_library.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -49,24 +50,25 @@ void MultimediaBackend::openSound(const QString& file) {
     opening->setFuture(QtConcurrent::run([file] { return soundDecoderFor(file); }));
 }
 
-// The first clip waits for GStreamer to start on a worker thread.
+// The first clip waits for the clip library to load and GStreamer to start on a worker thread.
 void MultimediaBackend::openClip(const QString& file) {
-    const QFuture<bool> ready = gstreamerReady();
-    if (ready.isFinished()) {
-        if (ready.result()) makeClip(file);
+    const QFuture<MakeClip> library = clipLibrary();
+    if (library.isFinished()) {
+        makeClip(library.result(), file);
         return;
     }
-    auto* starting = new QFutureWatcher<bool>(this);
-    connect(starting, &QFutureWatcher<bool>::finished, this,
-            [this, starting, file, request = request_] {
-                starting->deleteLater();
-                if (request == request_ && starting->result()) makeClip(file);
+    auto* loading = new QFutureWatcher<MakeClip>(this);
+    connect(loading, &QFutureWatcher<MakeClip>::finished, this,
+            [this, loading, file, request = request_] {
+                loading->deleteLater();
+                if (request == request_) makeClip(loading->result(), file);
             });
-    starting->setFuture(ready);
+    loading->setFuture(library);
 }
 
-void MultimediaBackend::makeClip(const QString& file) {
-    clip_ = std::make_unique<ClipPipeline>(file, muted_);
+void MultimediaBackend::makeClip(MakeClip make, const QString& file) {
+    if (!make) return;
+    clip_.reset(make(file, muted_));
     clip_->pictureAppeared = [this] { tellPictureChanged(); };
     clip_->frameChanged = [this] {
         if (frameChanged) frameChanged();

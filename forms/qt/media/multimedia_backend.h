@@ -1,7 +1,7 @@
 // The media library's backend: sounds on Qt's audio output, clips on GStreamer.
 #pragma once
 
-#include "forms/qt/media/clip_pipeline.h"
+#include "forms/qt/media/clip.h"
 #include "forms/qt/media/sound_output.h"
 #include "forms/qt/media_backend.h"
 
@@ -11,10 +11,10 @@
 
 namespace forms::qt {
 
-// Plays MIDI and WAV sounds on the audio output, and AVI and MPEG clips through GStreamer,
-// which is started only when the first clip opens. A missing file, a file it cannot decode, or
-// a machine without an audio device leaves it silent; no call waits for the media framework or
-// reports an error.
+// Plays MIDI and WAV sounds on the audio output, and AVI and MPEG clips through GStreamer, whose
+// library is loaded and started only when the first clip opens. A missing file, a file it cannot
+// decode, or a machine without an audio device leaves it silent; no call waits for the media
+// framework or reports an error.
 class MultimediaBackend : public QObject, public MediaBackend {
   public:
     // Starts connecting to the sound server in the background, so the first sound is on time.
@@ -32,7 +32,7 @@ class MultimediaBackend : public QObject, public MediaBackend {
   private:
     void openSound(const QString& file);
     void openClip(const QString& file);
-    void makeClip(const QString& file);
+    void makeClip(MakeClip make, const QString& file);
     void closeClip(bool fromItsSignal = false);
     void tellPictureChanged() const;
 
@@ -43,8 +43,8 @@ class MultimediaBackend : public QObject, public MediaBackend {
     std::unique_ptr<SoundOutput> sound_;
     // The window paints the clip's latest picture itself, so the picture needs no native child
     // window and follows the window's own painting.
-    std::unique_ptr<ClipPipeline> clip_;
-    std::vector<std::unique_ptr<ClipPipeline>> failed_; // dropped once their calls returned
+    std::unique_ptr<Clip> clip_;
+    std::vector<std::unique_ptr<Clip>> failed_; // dropped once their calls returned
 };
 
 } // namespace forms::qt
