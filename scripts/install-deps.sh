@@ -6,13 +6,15 @@ set -euo pipefail
 packages=(
     # The build; Qt's CMake packages look up some of their dependencies with pkg-config.
     build-essential cmake ninja-build pkg-config
-    # Qt: windows and painting, clip playback, its Chinese translations, the offscreen platform.
+    # Qt: windows and painting, sound output, its Chinese translations, the offscreen platform.
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
     libqt6multimedia6
     # XCB, through which a window kept out of the taskbar says so on X11.
     libxcb1-dev
-    # GStreamer: Qt's playback backend and gst-launch, which writes the sample clips at build
-    # time (videotestsrc, avimux, mpeg2enc, mpegpsmux, the libav encoders, textoverlay from -x).
+    # GStreamer: it plays the clips (the media library builds on its app and video libraries),
+    # and gst-launch writes the sample clips at build time (videotestsrc, avimux, mpeg2enc,
+    # mpegpsmux, the libav encoders, textoverlay from -x).
+    libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
     # The sounds play without the media framework: WildMidi with the freepats instruments

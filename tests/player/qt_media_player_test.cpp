@@ -1,4 +1,4 @@
-// The media player on Qt Multimedia, and the clip player's window on it, with real files: the
+// The media player on the media library, and the clip player's window on it, with real files: the
 // sample clips of the builds, a tone and a tune written here, and files it cannot play.
 #include "forms/qt/media/sound_decoder.h"
 #include "forms/qt/qt_media_player.h"
@@ -189,6 +189,35 @@ TEST_F(QtMediaPlayerTest, PauseAskedWhileTheLibraryLoadsHolds) {
     runEvents(800);
     EXPECT_EQ(player.position(), 0);
     player.play();
+    EXPECT_TRUE(advances());
+}
+
+// A clip paused before its pipeline has started shows its first picture and holds there; play
+// starts it. A clip that has ended keeps its last picture, and play starts it again.
+TEST_F(QtMediaPlayerTest, PauseBeforeAClipStartsHoldsAndPlayAfterItsEndStartsItAgain) {
+    player.setFileName(SAMPLE_AVI);
+    player.pause();
+    ASSERT_TRUE(waitFor([&] { return player.showsPicture(); }));
+    runEvents(800);
+    EXPECT_LT(player.position(), 200);
+    player.play();
+    ASSERT_TRUE(advances());
+
+    // The sample clip lasts four seconds; it has ended once its position stands for a second.
+    qint64 last = -1;
+    int standing = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const qint64 now = player.position();
+            standing = now == last && now > 3500 ? standing + 1 : 0;
+            last = now;
+            runEvents(100);
+            return standing == 10;
+        },
+        20000));
+    EXPECT_TRUE(player.showsPicture());
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return player.position() > 0 && player.position() < 1500; }));
     EXPECT_TRUE(advances());
 }
 

@@ -1,15 +1,19 @@
 #include "forms/qt/media/multimedia_backend.h"
 
-#include <QAudioOutput>
+#include "forms/qt/media/audio_thread.h"
+#include "forms/qt/media/clip_library.h"
+
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace forms::qt {
+
+MultimediaBackend::MultimediaBackend() {
+    prepareAudioOutput();
+}
 
 MultimediaBackend::~MultimediaBackend() {
     closeClip();
@@ -18,11 +22,12 @@ MultimediaBackend::~MultimediaBackend() {
 
 void MultimediaBackend::setFileName(const std::string& path) {
     fileName_ = path;
-    ++soundRequest_; // a sound still being opened will not play
+    ++request_; // a file still being opened will not play
+    paused_ = false;
     sound_.reset();
     closeClip();
     const QString file = QString::fromStdString(path);
-    // The empty text only stops; a missing file is not handed to the media framework at all.
+    // The empty text only stops; a missing file is not handed to the decoders at all.
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
     if (isSoundFile(file))
         openSound(file);
@@ -34,54 +39,58 @@ void MultimediaBackend::setFileName(const std::string& path) {
 // on a worker thread, and the sound starts once it is ready.
 void MultimediaBackend::openSound(const QString& file) {
     using Opening = QFutureWatcher<std::unique_ptr<SoundDecoder>>;
-    soundPaused_ = false;
     auto* opening = new Opening(this);
-    connect(opening, &Opening::finished, this, [this, opening, request = soundRequest_] {
+    connect(opening, &Opening::finished, this, [this, opening, request = request_] {
         opening->deleteLater();
         std::unique_ptr<SoundDecoder> decoder = opening->future().takeResult();
-        if (request != soundRequest_ || !decoder) return;
+        if (request != request_ || !decoder) return;
         sound_ = std::make_unique<SoundOutput>(std::move(decoder), muted_);
-        if (soundPaused_) sound_->pause();
+        if (paused_) sound_->pause();
     });
     opening->setFuture(QtConcurrent::run([file] { return soundDecoderFor(file); }));
 }
 
+// The first clip waits for the clip library to load and GStreamer to start on a worker thread.
 void MultimediaBackend::openClip(const QString& file) {
-    if (!audio_) {
-        audio_ = std::make_unique<QAudioOutput>();
-        audio_->setMuted(muted_);
-        pictures_ = std::make_unique<QVideoSink>();
-        connect(pictures_.get(), &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame& frame) {
-                    frame_ = frame;
-                    if (frameChanged) frameChanged();
-                });
+    const QFuture<MakeClip> library = clipLibrary();
+    if (library.isFinished()) {
+        makeClip(library.result(), file);
+        return;
     }
-    clip_ = std::make_unique<QMediaPlayer>();
-    clip_->setAudioOutput(audio_.get());
-    clip_->setVideoSink(pictures_.get());
-    connect(clip_.get(), &QMediaPlayer::hasVideoChanged, this,
-            &MultimediaBackend::tellPictureChanged);
-    connect(clip_.get(), &QMediaPlayer::errorOccurred, this, [this] { closeClip(true); });
-    clip_->setSource(QUrl::fromLocalFile(file));
-    // A backend may report an unreadable file while the source is being set.
-    if (clip_) clip_->play();
+    auto* loading = new QFutureWatcher<MakeClip>(this);
+    connect(loading, &QFutureWatcher<MakeClip>::finished, this,
+            [this, loading, file, request = request_] {
+                loading->deleteLater();
+                if (request == request_) makeClip(loading->result(), file);
+            });
+    loading->setFuture(library);
 }
 
-// Stops and drops the current clip. A clip that failed is dropped from its own error signal, so
-// its pipeline is deleted only once that signal has returned; the player stays silent until the
-// next file.
+void MultimediaBackend::makeClip(MakeClip make, const QString& file) {
+    if (!make) return;
+    clip_.reset(make(file, muted_));
+    clip_->pictureAppeared = [this] { tellPictureChanged(); };
+    clip_->frameChanged = [this] {
+        if (frameChanged) frameChanged();
+    };
+    clip_->failed = [this] { closeClip(true); };
+    if (paused_) clip_->pause();
+}
+
+// Stops and drops the current clip. A clip that failed is dropped from its own call, so it is
+// deleted only once that call has returned; the player stays silent until the next file.
 void MultimediaBackend::closeClip(bool fromItsSignal) {
     if (!clip_) return;
-    clip_->disconnect(this);
-    const bool hadPicture = clip_->hasVideo();
+    const bool hadPicture = clip_->hasPicture();
+    clip_->pictureAppeared = nullptr;
+    clip_->frameChanged = nullptr;
+    clip_->failed = nullptr;
     if (fromItsSignal) {
         failed_.push_back(std::move(clip_));
         QTimer::singleShot(0, this, [this] { failed_.clear(); });
     } else {
         clip_.reset();
     }
-    frame_ = QVideoFrame();
     if (hadPicture) tellPictureChanged();
 }
 
@@ -92,12 +101,12 @@ void MultimediaBackend::tellPictureChanged() const {
 void MultimediaBackend::setMute(bool muted) {
     muted_ = muted;
     if (sound_) sound_->setMuted(muted);
-    if (audio_) audio_->setMuted(muted);
+    if (clip_) clip_->setMuted(muted);
 }
 
 void MultimediaBackend::play() {
     // As a clip does, a sound that has ended plays again from its start.
-    soundPaused_ = false;
+    paused_ = false;
     if (sound_ && sound_->ended()) {
         sound_.reset();
         openSound(QString::fromStdString(fileName_));
@@ -108,29 +117,29 @@ void MultimediaBackend::play() {
 }
 
 void MultimediaBackend::pause() {
-    // A clip that has ended has nothing to halt. Pausing it would seek back to its start, and
-    // after that seek the demuxer of a broken MPEG stream hangs when its pipeline is dropped.
-    if (clip_ && clip_->mediaStatus() != QMediaPlayer::EndOfMedia) clip_->pause();
-    soundPaused_ = true;
+    paused_ = true;
     if (sound_) sound_->pause();
+    if (clip_) clip_->pause();
 }
 
 bool MultimediaBackend::showsPicture() const {
-    return clip_ && clip_->hasVideo();
+    return clip_ && clip_->hasPicture();
 }
 
 void MultimediaBackend::paintPicture(QPainter& painter, const QRect& place) const {
     // A window shrunk below the player's margins leaves it no place.
     if (!showsPicture() || place.isEmpty()) return;
     painter.fillRect(place, Qt::black);
-    if (!frame_.isValid()) return;
-    QVideoFrame frame = frame_; // painting maps the frame's data
-    frame.paint(&painter, place, {Qt::black, Qt::KeepAspectRatio});
+    const QImage& picture = clip_->picture();
+    if (picture.isNull()) return; // black until the first picture arrives
+    QRect fitted(QPoint(), picture.size().scaled(place.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(place.center());
+    painter.drawImage(fitted, picture);
 }
 
 qint64 MultimediaBackend::position() const {
     if (sound_) return sound_->positionMs();
-    return clip_ ? clip_->position() : 0;
+    return clip_ ? clip_->positionMs() : 0;
 }
 
 } // namespace forms::qt
