@@ -1,61 +1,93 @@
 #include "forms/qt/qt_animated_picture.h"
 
-#include <QImage>
-#include <QMovie>
+#include "forms/side_file.h"
+
+#include <QFile>
 
 namespace forms::qt {
 
-QtAnimatedPicture::QtAnimatedPicture() = default;
+namespace {
 
-QtAnimatedPicture::~QtAnimatedPicture() {
-    if (movie_) movie_->disconnect(this);
+// The program's own pictures are built into it; everything else is a file beside it.
+std::optional<QByteArray> gifFileContent(const std::string& path) {
+    if (path.starts_with(":/")) {
+        QFile resource(QString::fromStdString(path));
+        if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
+        return resource.readAll();
+    }
+    return readSideFile(path, SideFileKind::Picture);
 }
 
+} // namespace
+
+QtAnimatedPicture::QtAnimatedPicture() {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &QtAnimatedPicture::nextFrame);
+}
+
+QtAnimatedPicture::~QtAnimatedPicture() = default;
+
 int QtAnimatedPicture::loadGifFile(const std::string& path) {
-    // Only a GIF counts: the reader is not allowed to guess another format from the content.
-    auto movie = std::make_unique<QMovie>(QString::fromStdString(path), QByteArrayLiteral("gif"));
-    if (!movie->isValid()) return 0;
-    // Starting shows the first frame at once; an empty, truncated or foreign file has none.
-    movie->start();
-    if (movie->currentImage().isNull()) return 0;
-    if (movie_) movie_->disconnect(this);
-    movie_ = std::move(movie);
-    lastFrame_ = movie_->currentFrameNumber();
-    connect(movie_.get(), &QMovie::frameChanged, this, &QtAnimatedPicture::onFrame);
-    // A file that asks for a limited number of passes ends with its last one.
-    connect(movie_.get(), &QMovie::finished, this, &QtAnimatedPicture::finishPass);
-    emit frameChanged();
+    const std::optional<QByteArray> content = gifFileContent(path);
+    std::optional<GifAnimation> animation = content ? decodeGifAnimation(*content) : std::nullopt;
+    if (!animation) return 0;
+    const QRect before = animation_.frames.empty() ? QRect() : currentFrame().rect();
+    animation_ = std::move(*animation);
+    passesLeft_ = animation_.loopCount;
+    state_ = State::Running;
+    show(0, before.united(animation_.frames.front().image.rect()));
     return loaded;
 }
 
 void QtAnimatedPicture::startAnimation() {
-    if (!movie_) return;
-    if (movie_->state() == QMovie::Paused) {
-        movie_->setPaused(false);
+    if (animation_.frames.empty() || state_ == State::Running) return;
+    if (state_ == State::Paused) {
+        state_ = State::Running;
+        timer_.start(animation_.frames[frame_].delayMs);
         return;
     }
-    if (movie_->state() == QMovie::NotRunning) movie_->start();
+    // An animation that has played all its passes starts over.
+    passesLeft_ = animation_.loopCount;
+    state_ = State::Running;
+    show(0, animation_.frames.front().changed);
 }
 
 void QtAnimatedPicture::stopAnimation() {
     // Paused, not stopped: the frame on show stays until the animation starts again.
-    if (movie_ && movie_->state() == QMovie::Running) movie_->setPaused(true);
+    if (state_ != State::Running) return;
+    state_ = State::Paused;
+    timer_.stop();
 }
 
 bool QtAnimatedPicture::playing() const {
-    return movie_ && movie_->state() == QMovie::Running;
+    return state_ == State::Running;
 }
 
 QImage QtAnimatedPicture::currentFrame() const {
-    return movie_ ? movie_->currentImage() : QImage();
+    return animation_.frames.empty() ? QImage() : animation_.frames[frame_].image;
 }
 
-void QtAnimatedPicture::onFrame(int frameNumber) {
-    // Coming back to the first frame after a later one closes a pass of a looping animation.
-    const bool wrapped = frameNumber == 0 && lastFrame_ > 0;
-    lastFrame_ = frameNumber;
-    emit frameChanged();
-    if (wrapped) finishPass();
+void QtAnimatedPicture::show(size_t index, const QRect& changed) {
+    frame_ = index;
+    if (state_ == State::Running) timer_.start(animation_.frames[index].delayMs);
+    if (!changed.isEmpty()) emit frameChanged(changed);
+}
+
+void QtAnimatedPicture::nextFrame() {
+    if (frame_ + 1 < animation_.frames.size()) {
+        show(frame_ + 1, animation_.frames[frame_ + 1].changed);
+        return;
+    }
+    if (passesLeft_ == 0) {
+        // The last pass ends on its last frame.
+        state_ = State::NotRunning;
+        finishPass();
+        return;
+    }
+    if (passesLeft_ > 0) --passesLeft_;
+    show(0, animation_.frames.front().changed);
+    finishPass();
 }
 
 void QtAnimatedPicture::finishPass() {

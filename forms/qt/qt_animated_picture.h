@@ -2,16 +2,19 @@
 #pragma once
 
 #include "forms/animated_picture.h"
+#include "forms/qt/gif_animation.h"
 
 #include <QObject>
-#include <memory>
-
-class QMovie;
+#include <QRect>
+#include <QTimer>
 
 namespace forms::qt {
 
-// Decodes and times the animation with QMovie. The frames keep their own delays and the file's
-// loop setting; the end-of-animation event follows every pass, endless loops included.
+// Decodes a GIF whole when it loads and plays the decoded frames: the frames keep their own
+// delays and the file's loop setting; the end-of-animation event follows every pass, endless
+// loops included. A file counts as unreadable unless it is a regular file of sensible size beside
+// the program (or a resource of it) that decodes whole; that is decided before the control shows
+// anything of it.
 class QtAnimatedPicture : public QObject, public AnimatedPicture {
     Q_OBJECT
   public:
@@ -26,17 +29,25 @@ class QtAnimatedPicture : public QObject, public AnimatedPicture {
     QImage currentFrame() const override;
 
   signals:
-    // A new frame shows.
-    void frameChanged();
+    // A new frame shows; `changed` holds every pixel of the picture that differs from what showed
+    // before, in the picture's own coordinates.
+    void frameChanged(const QRect& changed);
     // The end-of-animation event has been raised and its handler has run.
     void animationFinished();
 
   private:
-    void onFrame(int frameNumber);
+    enum class State { NotRunning, Running, Paused };
+
+    // Shows frame `index` and, while running, times the next one.
+    void show(size_t index, const QRect& changed);
+    void nextFrame();
     void finishPass();
 
-    std::unique_ptr<QMovie> movie_;
-    int lastFrame_ = -1;
+    GifAnimation animation_{};
+    size_t frame_ = 0;
+    int passesLeft_ = 0; // further passes after the current one: -1 endless
+    State state_ = State::NotRunning;
+    QTimer timer_;
 };
 
 } // namespace forms::qt
