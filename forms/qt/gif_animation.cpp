@@ -116,6 +116,11 @@ QImage paintable(const QImage& frame) {
                                                          : QImage::Format_RGB32);
 }
 
+// The frame's pixels inside `changed` (copying an empty rectangle would copy the whole frame).
+QImage patchOf(const QImage& frame, const QRect& changed) {
+    return changed.isEmpty() ? QImage() : frame.copy(changed);
+}
+
 } // namespace
 
 std::optional<GifAnimation> decodeGifAnimation(const QByteArray& data) {
@@ -125,17 +130,21 @@ std::optional<GifAnimation> decodeGifAnimation(const QByteArray& data) {
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device, QByteArrayLiteral("gif"));
-    GifAnimation animation{{}, reader.loopCount()};
+    GifAnimation animation{{}, {}, reader.loopCount()};
+    QImage previous;
     for (int index = 0; index < *frameCount; ++index) {
-        const QImage frame = reader.read();
-        if (frame.isNull()) return std::nullopt;
-        animation.frames.push_back({paintable(frame), reader.nextImageDelay(), QRect()});
+        const QImage read = reader.read();
+        if (read.isNull()) return std::nullopt;
+        const QImage frame = paintable(read);
+        if (index == 0) animation.first = frame;
+        const QRect changed = index == 0 ? QRect() : differenceOf(previous, frame);
+        animation.frames.push_back({changed, patchOf(frame, changed), reader.nextImageDelay()});
+        previous = frame;
     }
-    for (size_t index = 0; index < animation.frames.size(); ++index) {
-        const size_t before = (index + animation.frames.size() - 1) % animation.frames.size();
-        animation.frames[index].changed =
-            differenceOf(animation.frames[before].image, animation.frames[index].image);
-    }
+    // The first frame follows the last one when the animation starts over.
+    GifFrame& first = animation.frames.front();
+    first.changed = differenceOf(previous, animation.first);
+    first.patch = patchOf(animation.first, first.changed);
     return animation;
 }
 

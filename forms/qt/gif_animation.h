@@ -9,13 +9,16 @@
 
 namespace forms::qt {
 
+// A frame as what it changes in the one before it (the last one, for the first): an animation
+// usually changes a small part of its picture, so it is kept as one whole picture and patches.
 struct GifFrame {
-    QImage image;  // the whole picture as this frame shows it
+    QRect changed; // where it differs from the frame before it; empty when nowhere
+    QImage patch;  // its pixels inside `changed`
     int delayMs;   // how long it shows
-    QRect changed; // where it differs from the frame before it (the last one, for the first)
 };
 
 struct GifAnimation {
+    QImage first;                 // the first frame whole
     std::vector<GifFrame> frames; // at least one
     int loopCount;                // further passes after the first: -1 endless, 0 none
 };

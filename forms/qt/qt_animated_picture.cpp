@@ -3,6 +3,7 @@
 #include "forms/side_file.h"
 
 #include <QFile>
+#include <QPainter>
 
 namespace forms::qt {
 
@@ -32,11 +33,13 @@ int QtAnimatedPicture::loadGifFile(const std::string& path) {
     const std::optional<QByteArray> content = gifFileContent(path);
     std::optional<GifAnimation> animation = content ? decodeGifAnimation(*content) : std::nullopt;
     if (!animation) return 0;
-    const QRect before = animation_.frames.empty() ? QRect() : currentFrame().rect();
+    const QRect before = picture_.rect();
     animation_ = std::move(*animation);
+    picture_ = animation_.first;
+    frame_ = 0;
     passesLeft_ = animation_.loopCount;
     state_ = State::Running;
-    show(0, before.united(animation_.frames.front().image.rect()));
+    shown(before.united(picture_.rect()));
     return loaded;
 }
 
@@ -50,7 +53,7 @@ void QtAnimatedPicture::startAnimation() {
     // An animation that has played all its passes starts over.
     passesLeft_ = animation_.loopCount;
     state_ = State::Running;
-    show(0, animation_.frames.front().changed);
+    showNext(0);
 }
 
 void QtAnimatedPicture::stopAnimation() {
@@ -65,18 +68,28 @@ bool QtAnimatedPicture::playing() const {
 }
 
 QImage QtAnimatedPicture::currentFrame() const {
-    return animation_.frames.empty() ? QImage() : animation_.frames[frame_].image;
+    return picture_;
 }
 
-void QtAnimatedPicture::show(size_t index, const QRect& changed) {
+void QtAnimatedPicture::showNext(size_t index) {
     frame_ = index;
-    if (state_ == State::Running) timer_.start(animation_.frames[index].delayMs);
+    const GifFrame& frame = animation_.frames[index];
+    if (!frame.changed.isEmpty()) {
+        QPainter painter(&picture_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(frame.changed.topLeft(), frame.patch);
+    }
+    shown(frame.changed);
+}
+
+void QtAnimatedPicture::shown(const QRect& changed) {
+    if (state_ == State::Running) timer_.start(animation_.frames[frame_].delayMs);
     if (!changed.isEmpty()) emit frameChanged(changed);
 }
 
 void QtAnimatedPicture::nextFrame() {
     if (frame_ + 1 < animation_.frames.size()) {
-        show(frame_ + 1, animation_.frames[frame_ + 1].changed);
+        showNext(frame_ + 1);
         return;
     }
     if (passesLeft_ == 0) {
@@ -86,7 +99,7 @@ void QtAnimatedPicture::nextFrame() {
         return;
     }
     if (passesLeft_ > 0) --passesLeft_;
-    show(0, animation_.frames.front().changed);
+    showNext(0);
     finishPass();
 }
 

@@ -38,12 +38,15 @@ class QtAnimatedPicture : public QObject, public AnimatedPicture {
   private:
     enum class State { NotRunning, Running, Paused };
 
-    // Shows frame `index` and, while running, times the next one.
-    void show(size_t index, const QRect& changed);
+    // Shows frame `index`, which follows the one on show, and while running times the next one.
+    void showNext(size_t index);
+    // Times the frame on show while running, and tells what changed.
+    void shown(const QRect& changed);
     void nextFrame();
     void finishPass();
 
     GifAnimation animation_{};
+    QImage picture_; // the frame on show, whole
     size_t frame_ = 0;
     int passesLeft_ = 0; // further passes after the current one: -1 endless
     State state_ = State::NotRunning;

@@ -2,6 +2,7 @@
 // event, start and stop.
 #include "forms/form.h"
 #include "forms/qt/form_window.h"
+#include "forms/qt/gif_animation.h"
 #include "forms/qt/qt_animated_picture.h"
 #include "forms/side_file.h"
 #include "forms/units.h"
@@ -91,8 +92,8 @@ TEST_F(AnimatedPictureTest, OnlyAGifThatDecodesWholeLoads) {
     EXPECT_TRUE(picture.playing());
 }
 
-// Each new frame names the rectangle in which it differs from the one before; a new file names
-// both pictures whole.
+// Each new frame names the rectangle in which it differs from the one before, and shows exactly
+// the frame; a new file names both pictures whole.
 TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
     QImage first(40, 30, QImage::Format_RGB32);
     first.fill(Qt::white);
@@ -101,8 +102,11 @@ TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
     ASSERT_TRUE(tools::writeGifFile(path("blink.gif"), {{first, second}, 2, true}));
     ASSERT_TRUE(tools::writeGifFile(path("small.gif"), {{filled(Qt::blue)}, 2, true}));
     std::vector<QRect> changes;
-    QObject::connect(&picture, &QtAnimatedPicture::frameChanged,
-                     [&](const QRect& changed) { changes.push_back(changed); });
+    std::vector<QImage> shown;
+    QObject::connect(&picture, &QtAnimatedPicture::frameChanged, [&](const QRect& changed) {
+        changes.push_back(changed);
+        shown.push_back(picture.currentFrame().convertToFormat(QImage::Format_RGB32));
+    });
 
     ASSERT_EQ(picture.loadGifFile(path("small.gif")), AnimatedPicture::loaded);
     ASSERT_EQ(picture.loadGifFile(path("blink.gif")), AnimatedPicture::loaded);
@@ -112,6 +116,42 @@ TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
     EXPECT_EQ(changes[1], QRect(0, 0, 40, 30));
     EXPECT_EQ(changes[2], QRect(5, 7, 10, 4)); // the red block appears
     EXPECT_EQ(changes[3], QRect(5, 7, 10, 4)); // and goes again as the loop starts over
+    // The pictures shown are the frames, exactly.
+    EXPECT_EQ(shown[1], first);
+    EXPECT_EQ(shown[2], second);
+    EXPECT_EQ(shown[3], first);
+}
+
+// A decoded animation keeps one picture and patches; put together they give every frame Qt's
+// reader reads, through each pass.
+TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
+    std::vector<QImage> frames;
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    QImage frame(60, 40, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    for (int i = 0; i < 6; ++i) {
+        if (i != 3) // one frame the same as the one before
+            QPainter(&frame).fillRect(QRect(i * 9, 40 - (i + 1) * 6, 12, 5), colours[i % 4]);
+        frames.push_back(frame);
+    }
+    ASSERT_TRUE(tools::writeGifFile(path("steps.gif"), {frames, 3, true}));
+    QFile file(QString::fromStdString(path("steps.gif")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<forms::qt::GifAnimation> animation =
+        forms::qt::decodeGifAnimation(file.readAll());
+    ASSERT_TRUE(animation);
+    ASSERT_EQ(animation->frames.size(), frames.size());
+    EXPECT_EQ(animation->loopCount, -1);
+    QImage shown = animation->first;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = pass == 0 ? 1 : 0; i < frames.size(); ++i) {
+            const forms::qt::GifFrame& next = animation->frames[i];
+            EXPECT_EQ(next.delayMs, 30);
+            if (!next.changed.isEmpty())
+                QPainter(&shown).drawImage(next.changed.topLeft(), next.patch);
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), frames[i]) << "frame " << i;
+        }
+    EXPECT_TRUE(animation->frames[3].changed.isEmpty());
 }
 
 TEST_F(AnimatedPictureTest, EveryPassOfALoopRaisesTheEndEventAndStopHoldsTheFrame) {
