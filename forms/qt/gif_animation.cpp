@@ -1,7 +1,6 @@
 #include "forms/qt/gif_animation.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <gif_lib.h>
@@ -117,35 +116,76 @@ QImage paintable(const QImage& frame) {
 }
 
 // The frame's pixels inside `changed` (copying an empty rectangle would copy the whole frame).
+// A patch of 256 colours or fewer, as a GIF's mostly are, is kept with a palette: a quarter of the
+// memory for the same pixels.
 QImage patchOf(const QImage& frame, const QRect& changed) {
-    return changed.isEmpty() ? QImage() : frame.copy(changed);
+    if (changed.isEmpty()) return QImage();
+    const QImage patch = frame.copy(changed);
+    const QImage indexed =
+        patch.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return indexed.convertToFormat(patch.format()) == patch ? indexed : patch;
 }
 
 } // namespace
 
-std::optional<GifAnimation> decodeGifAnimation(const QByteArray& data) {
-    const std::optional<int> frameCount = wholeGifFrameCount(data);
-    if (!frameCount) return std::nullopt;
-    QByteArray bytes = data;
-    QBuffer device(&bytes);
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device, QByteArrayLiteral("gif"));
-    GifAnimation animation{{}, {}, reader.loopCount()};
-    QImage previous;
-    for (int index = 0; index < *frameCount; ++index) {
-        const QImage read = reader.read();
-        if (read.isNull()) return std::nullopt;
-        const QImage frame = paintable(read);
-        if (index == 0) animation.first = frame;
-        const QRect changed = index == 0 ? QRect() : differenceOf(previous, frame);
-        animation.frames.push_back({changed, patchOf(frame, changed), reader.nextImageDelay()});
-        previous = frame;
+std::unique_ptr<GifAnimation> GifAnimation::open(const QByteArray& data, bool checkWhole) {
+    std::optional<int> frameCount;
+    if (checkWhole) {
+        frameCount = wholeGifFrameCount(data);
+        if (!frameCount) return nullptr;
     }
-    // The first frame follows the last one when the animation starts over.
-    GifFrame& first = animation.frames.front();
-    first.changed = differenceOf(previous, animation.first);
-    first.patch = patchOf(animation.first, first.changed);
+    std::unique_ptr<GifAnimation> animation(new GifAnimation(data, frameCount));
+    if (animation->first_.isNull()) return nullptr;
     return animation;
+}
+
+GifAnimation::GifAnimation(const QByteArray& data, std::optional<int> frameCount)
+    : data_(data), device_(&data_), frameCount_(frameCount) {
+    device_.open(QIODevice::ReadOnly);
+    reader_.setDevice(&device_);
+    reader_.setFormat(QByteArrayLiteral("gif"));
+    loopCount_ = reader_.loopCount();
+    const QImage first = reader_.read();
+    if (first.isNull()) return;
+    first_ = paintable(first);
+    frames_.push_back({QRect(), QImage(), reader_.nextImageDelay()});
+}
+
+bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
+    if (index + 1 < frames_.size()) return true;
+    if (complete_) return false;
+    const bool more = frameCount_ ? std::ssize(frames_) < *frameCount_
+                                  : std::ssize(frames_) < largestFrameCount && reader_.canRead();
+    const QImage read = more ? reader_.read() : QImage();
+    if (read.isNull()) {
+        complete(shown);
+        return false;
+    }
+    const QImage frame = paintable(read);
+    const QRect changed = differenceOf(shown, frame);
+    frames_.push_back({changed, patchOf(frame, changed), reader_.nextImageDelay()});
+    return true;
+}
+
+QRect GifAnimation::showFrame(size_t index, QImage& picture) const {
+    const Frame& frame = frames_[index];
+    if (!frame.changed.isEmpty()) {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(frame.changed.topLeft(), frame.patch);
+    }
+    return frame.changed;
+}
+
+void GifAnimation::complete(const QImage& shown) {
+    complete_ = true;
+    // Nothing more is read: the file's bytes can go.
+    reader_.setDevice(nullptr);
+    device_.close();
+    data_.clear();
+    Frame& first = frames_.front();
+    first.changed = differenceOf(shown, first_);
+    first.patch = patchOf(first_, first.changed);
 }
 
 } // namespace forms::qt

@@ -3,20 +3,21 @@
 #include "forms/side_file.h"
 
 #include <QFile>
-#include <QPainter>
 
 namespace forms::qt {
 
 namespace {
 
-// The program's own pictures are built into it; everything else is a file beside it.
-std::optional<QByteArray> gifFileContent(const std::string& path) {
+// The program's own pictures are built into it and checked when it is built; everything else is a
+// file beside it, which has to decode whole before any of it shows.
+std::unique_ptr<GifAnimation> openGif(const std::string& path) {
     if (path.starts_with(":/")) {
         QFile resource(QString::fromStdString(path));
-        if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
-        return resource.readAll();
+        if (!resource.open(QIODevice::ReadOnly)) return nullptr;
+        return GifAnimation::open(resource.readAll(), false);
     }
-    return readSideFile(path, SideFileKind::Picture);
+    const std::optional<QByteArray> content = readSideFile(path, SideFileKind::Picture);
+    return content ? GifAnimation::open(*content, true) : nullptr;
 }
 
 } // namespace
@@ -30,28 +31,27 @@ QtAnimatedPicture::QtAnimatedPicture() {
 QtAnimatedPicture::~QtAnimatedPicture() = default;
 
 int QtAnimatedPicture::loadGifFile(const std::string& path) {
-    const std::optional<QByteArray> content = gifFileContent(path);
-    std::optional<GifAnimation> animation = content ? decodeGifAnimation(*content) : std::nullopt;
+    std::unique_ptr<GifAnimation> animation = openGif(path);
     if (!animation) return 0;
     const QRect before = picture_.rect();
-    animation_ = std::move(*animation);
-    picture_ = animation_.first;
+    animation_ = std::move(animation);
+    picture_ = animation_->first();
     frame_ = 0;
-    passesLeft_ = animation_.loopCount;
+    passesLeft_ = animation_->loopCount();
     state_ = State::Running;
     shown(before.united(picture_.rect()));
     return loaded;
 }
 
 void QtAnimatedPicture::startAnimation() {
-    if (animation_.frames.empty() || state_ == State::Running) return;
+    if (!animation_ || state_ == State::Running) return;
     if (state_ == State::Paused) {
         state_ = State::Running;
-        timer_.start(animation_.frames[frame_].delayMs);
+        timer_.start(animation_->delayMs(frame_));
         return;
     }
     // An animation that has played all its passes starts over.
-    passesLeft_ = animation_.loopCount;
+    passesLeft_ = animation_->loopCount();
     state_ = State::Running;
     showNext(0);
 }
@@ -73,22 +73,16 @@ QImage QtAnimatedPicture::currentFrame() const {
 
 void QtAnimatedPicture::showNext(size_t index) {
     frame_ = index;
-    const GifFrame& frame = animation_.frames[index];
-    if (!frame.changed.isEmpty()) {
-        QPainter painter(&picture_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(frame.changed.topLeft(), frame.patch);
-    }
-    shown(frame.changed);
+    shown(animation_->showFrame(index, picture_));
 }
 
 void QtAnimatedPicture::shown(const QRect& changed) {
-    if (state_ == State::Running) timer_.start(animation_.frames[frame_].delayMs);
+    if (state_ == State::Running) timer_.start(animation_->delayMs(frame_));
     if (!changed.isEmpty()) emit frameChanged(changed);
 }
 
 void QtAnimatedPicture::nextFrame() {
-    if (frame_ + 1 < animation_.frames.size()) {
+    if (animation_->hasFrameAfter(frame_, picture_)) {
         showNext(frame_ + 1);
         return;
     }

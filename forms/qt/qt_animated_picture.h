@@ -7,14 +7,15 @@
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+#include <memory>
 
 namespace forms::qt {
 
-// Decodes a GIF whole when it loads and plays the decoded frames: the frames keep their own
-// delays and the file's loop setting; the end-of-animation event follows every pass, endless
-// loops included. A file counts as unreadable unless it is a regular file of sensible size beside
-// the program (or a resource of it) that decodes whole; that is decided before the control shows
-// anything of it.
+// Plays a GIF whose frames are decoded once each (forms/qt/gif_animation.h): the frames keep their
+// own delays and the file's loop setting; the end-of-animation event follows every pass, endless
+// loops included. A file beside the program counts as unreadable unless it is a regular file of
+// sensible size that decodes whole, which is decided before the control shows anything of it;
+// the program's own pictures are built into it.
 class QtAnimatedPicture : public QObject, public AnimatedPicture {
     Q_OBJECT
   public:
@@ -45,7 +46,7 @@ class QtAnimatedPicture : public QObject, public AnimatedPicture {
     void nextFrame();
     void finishPass();
 
-    GifAnimation animation_{};
+    std::unique_ptr<GifAnimation> animation_;
     QImage picture_; // the frame on show, whole
     size_t frame_ = 0;
     int passesLeft_ = 0; // further passes after the current one: -1 endless

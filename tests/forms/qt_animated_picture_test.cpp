@@ -122,8 +122,8 @@ TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
     EXPECT_EQ(shown[3], first);
 }
 
-// A decoded animation keeps one picture and patches; put together they give every frame Qt's
-// reader reads, through each pass.
+// An animation keeps one picture and patches, each decoded once; put together they give every
+// frame Qt's reader reads, through each pass.
 TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
     std::vector<QImage> frames;
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -137,21 +137,25 @@ TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
     ASSERT_TRUE(tools::writeGifFile(path("steps.gif"), {frames, 3, true}));
     QFile file(QString::fromStdString(path("steps.gif")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<forms::qt::GifAnimation> animation =
-        forms::qt::decodeGifAnimation(file.readAll());
-    ASSERT_TRUE(animation);
-    ASSERT_EQ(animation->frames.size(), frames.size());
-    EXPECT_EQ(animation->loopCount, -1);
-    QImage shown = animation->first;
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t i = pass == 0 ? 1 : 0; i < frames.size(); ++i) {
-            const forms::qt::GifFrame& next = animation->frames[i];
-            EXPECT_EQ(next.delayMs, 30);
-            if (!next.changed.isEmpty())
-                QPainter(&shown).drawImage(next.changed.topLeft(), next.patch);
-            EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), frames[i]) << "frame " << i;
+    const QByteArray bytes = file.readAll();
+    for (const bool checkWhole : {true, false}) {
+        const auto animation = forms::qt::GifAnimation::open(bytes, checkWhole);
+        ASSERT_TRUE(animation);
+        EXPECT_EQ(animation->loopCount(), -1);
+        QImage shown = animation->first();
+        size_t index = 0;
+        std::vector<size_t> played;
+        for (int step = 0; step < 2 * 6; ++step) {
+            const bool more = animation->hasFrameAfter(index, shown);
+            EXPECT_EQ(more, index + 1 < frames.size()) << "frame " << index;
+            index = more ? index + 1 : 0;
+            const QRect changed = animation->showFrame(index, shown);
+            EXPECT_EQ(changed.isEmpty(), index == 3) << "frame " << index;
+            EXPECT_EQ(animation->delayMs(index), 30);
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), frames[index])
+                << "frame " << index;
         }
-    EXPECT_TRUE(animation->frames[3].changed.isEmpty());
+    }
 }
 
 TEST_F(AnimatedPictureTest, EveryPassOfALoopRaisesTheEndEventAndStopHoldsTheFrame) {
