@@ -115,15 +115,40 @@ QImage paintable(const QImage& frame) {
                                                          : QImage::Format_RGB32);
 }
 
-// The frame's pixels inside `changed` (copying an empty rectangle would copy the whole frame).
-// A patch of 256 colours or fewer, as a GIF's mostly are, is kept with a palette: a quarter of the
-// memory for the same pixels.
-QImage patchOf(const QImage& frame, const QRect& changed) {
-    if (changed.isEmpty()) return QImage();
-    const QImage patch = frame.copy(changed);
+// The frame's pixels inside `changed`, as indexes where that gives the same pixels (copying an
+// empty rectangle would copy the whole frame).
+GifPatch patchOf(const QImage& frame, const QRect& changed) {
+    if (changed.isEmpty()) return {};
+    const QImage pixels = frame.copy(changed);
     const QImage indexed =
-        patch.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    return indexed.convertToFormat(patch.format()) == patch ? indexed : patch;
+        pixels.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (indexed.convertToFormat(pixels.format()) != pixels) return {pixels, {}};
+    // Each colour as Qt turns it into a pixel of the frame's format.
+    QImage table(indexed.colorCount(), 1, QImage::Format_Indexed8);
+    table.setColorTable(indexed.colorTable());
+    for (int i = 0; i < indexed.colorCount(); ++i)
+        table.scanLine(0)[i] = static_cast<uchar>(i);
+    const QImage colours = table.convertToFormat(pixels.format());
+    const auto* first = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
+    return {indexed, std::vector<QRgb>(first, first + indexed.colorCount())};
+}
+
+// Copies the patch into the picture at `at`. Indexes are looked up row by row: painting them would
+// turn the whole patch into colours first, on every frame.
+void copyPatch(const GifPatch& patch, QPoint at, QImage& picture) {
+    const QRect place(at, patch.pixels.size());
+    if (patch.colours.empty() || !picture.rect().contains(place) || picture.depth() != 32) {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(at, patch.pixels);
+        return;
+    }
+    for (int y = 0; y < place.height(); ++y) {
+        const uchar* indexes = patch.pixels.constScanLine(y);
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(place.top() + y)) + place.left();
+        for (int x = 0; x < place.width(); ++x)
+            row[x] = patch.colours[indexes[x]];
+    }
 }
 
 } // namespace
@@ -148,7 +173,7 @@ GifAnimation::GifAnimation(const QByteArray& data, std::optional<int> frameCount
     const QImage first = reader_.read();
     if (first.isNull()) return;
     first_ = paintable(first);
-    frames_.push_back({QRect(), QImage(), reader_.nextImageDelay()});
+    frames_.push_back({QRect(), {}, reader_.nextImageDelay()});
 }
 
 bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
@@ -169,11 +194,7 @@ bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
 
 QRect GifAnimation::showFrame(size_t index, QImage& picture) const {
     const Frame& frame = frames_[index];
-    if (!frame.changed.isEmpty()) {
-        QPainter painter(&picture);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(frame.changed.topLeft(), frame.patch);
-    }
+    if (!frame.changed.isEmpty()) copyPatch(frame.patch, frame.changed.topLeft(), picture);
     return frame.changed;
 }
 

@@ -14,6 +14,13 @@
 
 namespace forms::qt {
 
+// A frame's pixels inside the rectangle it changes: of 256 colours or fewer, as a GIF's mostly
+// are, they are kept as indexes into their colours, a quarter of the memory.
+struct GifPatch {
+    QImage pixels;             // 32-bit, or indexes into `colours`
+    std::vector<QRgb> colours; // in the format of the frames
+};
+
 class GifAnimation {
   public:
     // Opens the GIF held in `data` and decodes its first frame. Nothing when it is not a GIF or its
@@ -36,7 +43,7 @@ class GifAnimation {
   private:
     struct Frame {
         QRect changed; // where it differs from the frame before it; empty when nowhere
-        QImage patch;  // its pixels inside `changed`
+        GifPatch patch;
         int delayMs;
     };
 
