@@ -16,7 +16,8 @@ class AnimatedPicture {
 
     virtual ~AnimatedPicture() = default;
     // Opens a GIF file (a path or a resource of the program) and plays it from its first frame;
-    // the result is `loaded` (-1) when it loaded and 0 when it could not be read.
+    // the result is `loaded` (-1) when it loaded and 0 when it could not be read. Only a regular
+    // file of sensible size (forms/side_file.h) whose every frame decodes in full can be read.
     virtual int loadGifFile(const std::string& path) = 0;
     // Plays the animation on from the frame on show; stopping keeps that frame on show.
     virtual void startAnimation() = 0;

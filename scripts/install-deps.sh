@@ -20,7 +20,8 @@ packages=(
     # The sounds play without the media framework: WildMidi with the freepats instruments
     # synthesises MIDI, libsndfile reads WAV (and writes the self-test's chime in tools/).
     libwildmidi-dev libwildmidi-config freepats libsndfile1-dev
-    # giflib, with which the generators in tools/ write the GIF animations.
+    # giflib, with which the generators in tools/ write the GIF animations and the animated
+    # picture checks that a GIF is whole.
     libgif-dev
     # The faces that stand in for the stored font names (forms/font.cpp), and fontconfig, whose
     # configuration the programs read while they connect to the display.

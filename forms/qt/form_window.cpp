@@ -122,9 +122,13 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
         auto* animation = dynamic_cast<QtAnimatedPicture*>(control->animation.get());
         if (!animation) continue;
         connect(animation, &QtAnimatedPicture::animationFinished, this, &FormWindow::sync);
-        connect(animation, &QtAnimatedPicture::frameChanged, this, [this, c = control.get()] {
-            update(pixelOf(c->left), pixelOf(c->top), pixelOf(c->width), pixelOf(c->height));
-        });
+        // Only what changed between two frames is painted again, cut to the control.
+        connect(animation, &QtAnimatedPicture::frameChanged, this,
+                [this, c = control.get()](const QRect& changed) {
+                    const QRect place(pixelOf(c->left), pixelOf(c->top), pixelOf(c->width),
+                                      pixelOf(c->height));
+                    update(changed.translated(place.topLeft()).intersected(place));
+                });
     }
     const QSize size(pixelOf(form.scaleWidth()), pixelOf(form.scaleHeight()));
     resize(size);

@@ -1,61 +1,100 @@
 #include "forms/qt/qt_animated_picture.h"
 
-#include <QImage>
-#include <QMovie>
+#include "forms/side_file.h"
+
+#include <QFile>
 
 namespace forms::qt {
 
-QtAnimatedPicture::QtAnimatedPicture() = default;
+namespace {
 
-QtAnimatedPicture::~QtAnimatedPicture() {
-    if (movie_) movie_->disconnect(this);
+// The program's own pictures are built into it and checked when it is built; everything else is a
+// file beside it, which has to decode whole before any of it shows.
+std::unique_ptr<GifAnimation> openGif(const std::string& path) {
+    if (path.starts_with(":/")) {
+        QFile resource(QString::fromStdString(path));
+        if (!resource.open(QIODevice::ReadOnly)) return nullptr;
+        return GifAnimation::open(resource.readAll(), false);
+    }
+    const std::optional<QByteArray> content = readSideFile(path, SideFileKind::Picture);
+    return content ? GifAnimation::open(*content, true) : nullptr;
 }
 
+} // namespace
+
+QtAnimatedPicture::QtAnimatedPicture() {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &QtAnimatedPicture::nextFrame);
+}
+
+QtAnimatedPicture::~QtAnimatedPicture() = default;
+
 int QtAnimatedPicture::loadGifFile(const std::string& path) {
-    // Only a GIF counts: the reader is not allowed to guess another format from the content.
-    auto movie = std::make_unique<QMovie>(QString::fromStdString(path), QByteArrayLiteral("gif"));
-    if (!movie->isValid()) return 0;
-    // Starting shows the first frame at once; an empty, truncated or foreign file has none.
-    movie->start();
-    if (movie->currentImage().isNull()) return 0;
-    if (movie_) movie_->disconnect(this);
-    movie_ = std::move(movie);
-    lastFrame_ = movie_->currentFrameNumber();
-    connect(movie_.get(), &QMovie::frameChanged, this, &QtAnimatedPicture::onFrame);
-    // A file that asks for a limited number of passes ends with its last one.
-    connect(movie_.get(), &QMovie::finished, this, &QtAnimatedPicture::finishPass);
-    emit frameChanged();
+    std::unique_ptr<GifAnimation> animation = openGif(path);
+    if (!animation) return 0;
+    const QRect before = picture_.rect();
+    animation_ = std::move(animation);
+    picture_ = animation_->first();
+    frame_ = 0;
+    passesLeft_ = animation_->loopCount();
+    state_ = State::Running;
+    shown(before.united(picture_.rect()));
     return loaded;
 }
 
 void QtAnimatedPicture::startAnimation() {
-    if (!movie_) return;
-    if (movie_->state() == QMovie::Paused) {
-        movie_->setPaused(false);
+    if (!animation_ || state_ == State::Running) return;
+    if (state_ == State::Paused) {
+        state_ = State::Running;
+        timer_.start(animation_->delayMs(frame_));
         return;
     }
-    if (movie_->state() == QMovie::NotRunning) movie_->start();
+    // An animation that has played all its passes starts over.
+    passesLeft_ = animation_->loopCount();
+    state_ = State::Running;
+    showNext(0);
 }
 
 void QtAnimatedPicture::stopAnimation() {
     // Paused, not stopped: the frame on show stays until the animation starts again.
-    if (movie_ && movie_->state() == QMovie::Running) movie_->setPaused(true);
+    if (state_ != State::Running) return;
+    state_ = State::Paused;
+    timer_.stop();
 }
 
 bool QtAnimatedPicture::playing() const {
-    return movie_ && movie_->state() == QMovie::Running;
+    return state_ == State::Running;
 }
 
 QImage QtAnimatedPicture::currentFrame() const {
-    return movie_ ? movie_->currentImage() : QImage();
+    return picture_;
 }
 
-void QtAnimatedPicture::onFrame(int frameNumber) {
-    // Coming back to the first frame after a later one closes a pass of a looping animation.
-    const bool wrapped = frameNumber == 0 && lastFrame_ > 0;
-    lastFrame_ = frameNumber;
-    emit frameChanged();
-    if (wrapped) finishPass();
+void QtAnimatedPicture::showNext(size_t index) {
+    frame_ = index;
+    shown(animation_->showFrame(index, picture_));
+}
+
+void QtAnimatedPicture::shown(const QRect& changed) {
+    if (state_ == State::Running) timer_.start(animation_->delayMs(frame_));
+    if (!changed.isEmpty()) emit frameChanged(changed);
+}
+
+void QtAnimatedPicture::nextFrame() {
+    if (animation_->hasFrameAfter(frame_, picture_)) {
+        showNext(frame_ + 1);
+        return;
+    }
+    if (passesLeft_ == 0) {
+        // The last pass ends on its last frame.
+        state_ = State::NotRunning;
+        finishPass();
+        return;
+    }
+    if (passesLeft_ > 0) --passesLeft_;
+    showNext(0);
+    finishPass();
 }
 
 void QtAnimatedPicture::finishPass() {

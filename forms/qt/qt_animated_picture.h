@@ -2,16 +2,20 @@
 #pragma once
 
 #include "forms/animated_picture.h"
+#include "forms/qt/gif_animation.h"
 
 #include <QObject>
+#include <QRect>
+#include <QTimer>
 #include <memory>
-
-class QMovie;
 
 namespace forms::qt {
 
-// Decodes and times the animation with QMovie. The frames keep their own delays and the file's
-// loop setting; the end-of-animation event follows every pass, endless loops included.
+// Plays a GIF whose frames are decoded once each (forms/qt/gif_animation.h): the frames keep their
+// own delays and the file's loop setting; the end-of-animation event follows every pass, endless
+// loops included. A file beside the program counts as unreadable unless it is a regular file of
+// sensible size that decodes whole, which is decided before the control shows anything of it;
+// the program's own pictures are built into it.
 class QtAnimatedPicture : public QObject, public AnimatedPicture {
     Q_OBJECT
   public:
@@ -26,17 +30,28 @@ class QtAnimatedPicture : public QObject, public AnimatedPicture {
     QImage currentFrame() const override;
 
   signals:
-    // A new frame shows.
-    void frameChanged();
+    // A new frame shows; `changed` holds every pixel of the picture that differs from what showed
+    // before, in the picture's own coordinates.
+    void frameChanged(const QRect& changed);
     // The end-of-animation event has been raised and its handler has run.
     void animationFinished();
 
   private:
-    void onFrame(int frameNumber);
+    enum class State { NotRunning, Running, Paused };
+
+    // Shows frame `index`, which follows the one on show, and while running times the next one.
+    void showNext(size_t index);
+    // Times the frame on show while running, and tells what changed.
+    void shown(const QRect& changed);
+    void nextFrame();
     void finishPass();
 
-    std::unique_ptr<QMovie> movie_;
-    int lastFrame_ = -1;
+    std::unique_ptr<GifAnimation> animation_;
+    QImage picture_; // the frame on show, whole
+    size_t frame_ = 0;
+    int passesLeft_ = 0; // further passes after the current one: -1 endless
+    State state_ = State::NotRunning;
+    QTimer timer_;
 };
 
 } // namespace forms::qt

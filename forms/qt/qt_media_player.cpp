@@ -2,12 +2,22 @@
 
 #include "forms/qt/first_frame.h"
 #include "forms/qt/media_library.h"
+#include "forms/side_file.h"
 
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
 
 namespace forms::qt {
+
+namespace {
+
+// A file that may not be opened (no regular file, or far too large) plays as silence: the
+// backend is handed the empty text, which stops what played, and nothing ever opens the file.
+std::string playableOrNothing(const std::string& path) {
+    return !path.empty() && mayOpenSideFile(path, mediaFileKind(path)) ? path : std::string();
+}
+
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer() = default;
 
@@ -16,12 +26,13 @@ QtMediaPlayer::~QtMediaPlayer() = default;
 void QtMediaPlayer::setFileName(const std::string& path) {
     fileName_ = path;
     paused_ = false; // a new file plays at once
+    const std::string playable = playableOrNothing(path);
     if (backend_) {
-        backend_->setFileName(path);
+        backend_->setFileName(playable);
         return;
     }
-    // Stopping, or a file that is not there, needs no library.
-    if (!path.empty() && QFileInfo(QString::fromStdString(path)).isFile()) loadLibrary();
+    // Stopping, or a file that cannot play, needs no library.
+    if (!playable.empty()) loadLibrary();
 }
 
 void QtMediaPlayer::loadLibrary() {
@@ -55,7 +66,8 @@ void QtMediaPlayer::makeBackend(MakeMediaBackend make) {
     backend_->pictureChanged = [this] { emit pictureChanged(); };
     backend_->frameChanged = [this] { emit frameChanged(); };
     backend_->setMute(muted_);
-    if (!fileName_.empty()) backend_->setFileName(fileName_);
+    if (const std::string playable = playableOrNothing(fileName_); !playable.empty())
+        backend_->setFileName(playable);
     if (paused_) backend_->pause();
 }
 

@@ -1,22 +1,13 @@
 #include "phasediagram/about/about_window.h"
 
+#include "forms/side_file.h"
 #include "phasediagram/about/window_description.h"
 #include "phasediagram/pictures.h"
 #include "phasediagram/program_info.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace phasediagram::about {
-
-namespace {
-
-bool isFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-} // namespace
 
 AboutWindow::AboutWindow(forms::Services& services)
     : forms::Form(services, windowDescription(programIcon())) {
@@ -52,8 +43,8 @@ void AboutWindow::StartSysInfo() {
         else
             path.clear();
     }
-    const bool started = !path.empty() && isFile(path) && services().processes &&
-                         services().processes->startDetached(path);
+    const bool started = forms::mayOpenSideFile(path, forms::SideFileKind::Tool) &&
+                         services().processes && services().processes->startDetached(path);
     if (!started && services().messageBox)
         services().messageBox->show(*this, unavailableMessage, forms::MessageBoxButtons::Ok, "");
 }

@@ -1,12 +1,18 @@
-// The animated-picture control on Qt: what loads, the end-of-animation event, start and stop.
+// The animated-picture control on Qt: what loads, what each frame repaints, the end-of-animation
+// event, start and stop.
 #include "forms/form.h"
 #include "forms/qt/form_window.h"
+#include "forms/qt/gif_animation.h"
 #include "forms/qt/qt_animated_picture.h"
+#include "forms/side_file.h"
 #include "forms/units.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fake_services.h"
 #include "tools/gif_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,27 +46,116 @@ struct AnimatedPictureTest : ::testing::Test {
     }
 };
 
-TEST_F(AnimatedPictureTest, OnlyAReadableGifLoads) {
-    QFile(QString::fromStdString(path("empty.gif"))).open(QIODevice::WriteOnly);
-    filled(Qt::red).save(QString::fromStdString(path("picture.gif")), "PNG");
-    const std::string gif = writeGif("good.gif", 3);
-    QFile truncated(QString::fromStdString(path("truncated.gif")));
-    ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
-    QFile whole(QString::fromStdString(gif));
-    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    truncated.write(whole.read(20));
-    truncated.close();
+// The good file's bytes cut at `length`.
+QByteArray cut(const std::string& path, qint64 length) {
+    QFile whole(QString::fromStdString(path));
+    return whole.open(QIODevice::ReadOnly) ? whole.read(length) : QByteArray();
+}
 
-    for (const char* bad : {"missing.gif", "empty.gif", "picture.gif", "truncated.gif"}) {
-        EXPECT_EQ(picture.loadGifFile(path(bad)), 0) << bad;
-        EXPECT_TRUE(picture.currentFrame().isNull()) << bad;
+TEST_F(AnimatedPictureTest, OnlyAGifThatDecodesWholeLoads) {
+    const std::string gif = writeGif("good.gif", 3);
+    const qint64 size = QFileInfo(QString::fromStdString(gif)).size();
+    filled(Qt::red).save(QString::fromStdString(path("picture.gif")), "PNG");
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"header only", cut(gif, 20)},
+        {"cut in the first frame", cut(gif, size / 3)},
+        {"cut in the last frame", cut(gif, size - 8)},
+        {"without its trailer", cut(gif, size - 1)},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        QFile file(QString::fromStdString(path(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    std::vector<std::string> bad = {path("picture.gif")};
+    for (const auto& [name, bytes] : damaged)
+        bad.push_back(path(name));
+    for (const forms::testing::BadFileCase& kind : forms::testing::badFiles) {
+        bad.push_back(path(kind.name));
+        ASSERT_TRUE(forms::testing::makeBadFile(
+            bad.back(), kind.kind,
+            static_cast<qint64>(forms::largestSideFile(forms::SideFileKind::Picture)) + 1));
+    }
+
+    for (const std::string& file : bad) {
+        // Returning at all shows that a FIFO without a writer was never opened.
+        EXPECT_EQ(picture.loadGifFile(file), 0) << file;
+        EXPECT_TRUE(picture.currentFrame().isNull()) << file;
     }
     EXPECT_EQ(picture.loadGifFile(gif), AnimatedPicture::loaded);
     EXPECT_TRUE(picture.playing());
     EXPECT_EQ(picture.currentFrame().pixelColor(0, 0), QColor(Qt::blue));
     // A bad file afterwards keeps the good one on show.
-    EXPECT_EQ(picture.loadGifFile(path("empty.gif")), 0);
+    for (const std::string& file : bad)
+        EXPECT_EQ(picture.loadGifFile(file), 0) << file;
     EXPECT_EQ(picture.currentFrame().size(), QSize(20, 10));
+    EXPECT_TRUE(picture.playing());
+}
+
+// Each new frame names the rectangle in which it differs from the one before, and shows exactly
+// the frame; a new file names both pictures whole.
+TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
+    QImage first(40, 30, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    QImage second = first;
+    QPainter(&second).fillRect(QRect(5, 7, 10, 4), Qt::red);
+    ASSERT_TRUE(tools::writeGifFile(path("blink.gif"), {{first, second}, 2, true}));
+    ASSERT_TRUE(tools::writeGifFile(path("small.gif"), {{filled(Qt::blue)}, 2, true}));
+    std::vector<QRect> changes;
+    std::vector<QImage> shown;
+    QObject::connect(&picture, &QtAnimatedPicture::frameChanged, [&](const QRect& changed) {
+        changes.push_back(changed);
+        shown.push_back(picture.currentFrame().convertToFormat(QImage::Format_RGB32));
+    });
+
+    ASSERT_EQ(picture.loadGifFile(path("small.gif")), AnimatedPicture::loaded);
+    ASSERT_EQ(picture.loadGifFile(path("blink.gif")), AnimatedPicture::loaded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 4; }, 5000));
+    ASSERT_GE(changes.size(), 4u);
+    EXPECT_EQ(changes[0], QRect(0, 0, 20, 10));
+    EXPECT_EQ(changes[1], QRect(0, 0, 40, 30));
+    EXPECT_EQ(changes[2], QRect(5, 7, 10, 4)); // the red block appears
+    EXPECT_EQ(changes[3], QRect(5, 7, 10, 4)); // and goes again as the loop starts over
+    // The pictures shown are the frames, exactly.
+    EXPECT_EQ(shown[1], first);
+    EXPECT_EQ(shown[2], second);
+    EXPECT_EQ(shown[3], first);
+}
+
+// An animation keeps one picture and patches, each decoded once; put together they give every
+// frame Qt's reader reads, through each pass.
+TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
+    std::vector<QImage> frames;
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    QImage frame(60, 40, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    for (int i = 0; i < 6; ++i) {
+        if (i != 3) // one frame the same as the one before
+            QPainter(&frame).fillRect(QRect(i * 9, 40 - (i + 1) * 6, 12, 5), colours[i % 4]);
+        frames.push_back(frame);
+    }
+    ASSERT_TRUE(tools::writeGifFile(path("steps.gif"), {frames, 3, true}));
+    QFile file(QString::fromStdString(path("steps.gif")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const bool checkWhole : {true, false}) {
+        const auto animation = forms::qt::GifAnimation::open(bytes, checkWhole);
+        ASSERT_TRUE(animation);
+        EXPECT_EQ(animation->loopCount(), -1);
+        QImage shown = animation->first();
+        size_t index = 0;
+        std::vector<size_t> played;
+        for (int step = 0; step < 2 * 6; ++step) {
+            const bool more = animation->hasFrameAfter(index, shown);
+            EXPECT_EQ(more, index + 1 < frames.size()) << "frame " << index;
+            index = more ? index + 1 : 0;
+            const QRect changed = animation->showFrame(index, shown);
+            EXPECT_EQ(changed.isEmpty(), index == 3) << "frame " << index;
+            EXPECT_EQ(animation->delayMs(index), 30);
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), frames[index])
+                << "frame " << index;
+        }
+    }
 }
 
 TEST_F(AnimatedPictureTest, EveryPassOfALoopRaisesTheEndEventAndStopHoldsTheFrame) {

@@ -3,6 +3,8 @@
 #include "demos/brelta/pictures.h"
 #include "demos/brelta/pressure_diagram_window.h"
 #include "forms/qt/qt_animated_picture.h"
+#include "forms/side_file.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 #include "tools/gif_file.h"
@@ -98,6 +100,7 @@ struct BreltaFilesTest : ::testing::Test {
     void clickDiagram() { click(*form, onDiagram.x(), onDiagram.y()); }
 };
 
+// Whatever lies in place of a part file, the click returns with the box or the new part.
 TEST_F(BreltaFilesTest, APartThatCannotBeReadIsReportedAndTheNextClickGoesOn) {
     writeGif("1.gif", Qt::green);
     // 2.gif is missing.
@@ -107,14 +110,19 @@ TEST_F(BreltaFilesTest, APartThatCannotBeReadIsReportedAndTheNextClickGoesOn) {
     png.fill(Qt::red);
     png.save(QString::fromStdString(path("5.gif")), "PNG");
     writeGif("6.gif", Qt::blue);
+    // Half a picture: Qt's reader alone would show its top over black.
+    QFile whole(QString::fromStdString(path("6.gif")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    write("7.gif", whole.read(whole.size() / 2));
+    ASSERT_TRUE(makeBadFile(path("8.gif"), BadFile::Fifo, 0));
+    ASSERT_TRUE(makeBadFile(path("9.gif"), BadFile::Directory, 0));
 
-    const QColor shownAfter[] = {Qt::green, Qt::green, Qt::green, Qt::green, Qt::green, Qt::blue};
-    for (int part = 1; part <= 6; ++part) {
+    const auto expectPart = [&](int clicks, bool bad, QColor shown) {
         const size_t boxesBefore = fakes.messageBox.shown.size();
         clickDiagram();
+        const int part = (clicks - 1) % 9 + 1;
         EXPECT_EQ(form->partNumber, part);
         EXPECT_EQ(form->control("AniGIF1").toolTip, toolTips[part - 1]);
-        const bool bad = part >= 2 && part <= 5;
         ASSERT_EQ(fakes.messageBox.shown.size(), boxesBefore + (bad ? 1 : 0)) << "part " << part;
         if (bad) {
             const auto& box = fakes.messageBox.shown.back();
@@ -123,9 +131,19 @@ TEST_F(BreltaFilesTest, APartThatCannotBeReadIsReportedAndTheNextClickGoesOn) {
             EXPECT_EQ(box.icon, MessageBoxIcon::Critical);
             EXPECT_EQ(box.title, ""); // the application title
         }
-        // A failed load leaves the last good picture on show.
-        EXPECT_EQ(form->render().pixelColor(35, 5), shownAfter[part - 1]) << "part " << part;
-    }
+        // A failed load leaves the last good picture on show, whole.
+        const QImage shownNow = form->render();
+        EXPECT_EQ(shownNow.pixelColor(35, 5), shown) << "part " << part;
+        EXPECT_EQ(shownNow.pixelColor(69, 29), shown) << "part " << part;
+    };
+    const QColor shownAfter[] = {Qt::green, Qt::green, Qt::green, Qt::green, Qt::green,
+                                 Qt::blue,  Qt::blue,  Qt::blue,  Qt::blue};
+    for (int part = 1; part <= 9; ++part)
+        expectPart(part, part != 1 && part != 6, shownAfter[part - 1]);
+    // A part file far larger than any picture is not read at all.
+    ASSERT_TRUE(makeBadFile(path("1.gif"), BadFile::Oversized,
+                            static_cast<qint64>(largestSideFile(SideFileKind::Picture)) + 1));
+    expectPart(10, true, Qt::blue);
 }
 
 TEST(BreltaPictures, TheOverviewAndTheNinePartsAreLoopingGifs) {

@@ -84,6 +84,7 @@ TEST(AboutWindow, SystemInformationStartsTheRecordedToolOrShowsTheErrorBox) {
         {"full file name", "tool", {}, "tool", "tool"},
         {"full file name before the folder", "tool", "", "tool", "tool"},
         {"full file name of a missing file", "tool", {}, {}, {}},
+        {"full file name of a folder", "", {}, {}, {}},
         {"folder with the tool", {}, "", "MSINFO32.EXE", "MSINFO32.EXE"},
         {"folder without the tool", {}, "", "other.exe", {}},
         {"missing folder", {}, "nowhere", {}, {}},
