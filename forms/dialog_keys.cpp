@@ -1,5 +1,7 @@
 #include "forms/dialog_keys.h"
 
+#include "forms/handler_call.h"
+
 namespace forms {
 
 bool pressDialogButton(const std::vector<std::unique_ptr<Control>>& controls,
@@ -10,7 +12,7 @@ bool pressDialogButton(const std::vector<std::unique_ptr<Control>>& controls,
     for (const auto& c : controls) {
         if (c->kind != ControlKind::CommandButton || !c->visible || !c->enabled) continue;
         if (!(enter ? c->defaultButton : c->cancelButton)) continue;
-        if (c->onClick) c->onClick();
+        runHandler(c->onClick);
         return true;
     }
     return false;

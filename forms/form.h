@@ -65,6 +65,7 @@ class Form {
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
 
     // --- what the host (and the test harness) feeds in ---
+    // Every handler runs through runHandler: one that overflows ends there and the event goes on.
     // Runs Load, then gives the focus to the first control in tab order.
     void load();
     void pointerPress(int button, int shift, float x, float y, bool doubleClick = false);

@@ -3,6 +3,7 @@
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
+#include "forms/handler_call.h"
 #include "forms/scrolling_text.h"
 
 #include <QString>
@@ -68,7 +69,7 @@ bool Form::moveInOptionGroup(int step) {
 
 void Form::pressButton(Control& button) {
     if (button.kind == ControlKind::CommandButton) {
-        if (button.onClick) button.onClick();
+        runHandler(button.onClick);
     } else if (button.kind == ControlKind::OptionButton) {
         selectOption(button);
     }
