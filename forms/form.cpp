@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/handler_call.h"
 #include "forms/media_player.h"
 #include "forms/units.h"
 
@@ -61,9 +62,9 @@ void Form::setFocus(Control& control) {
     if (focus_ == &control) return;
     Control* previous = focus_;
     focus_ = &control;
-    if (previous && previous->onLostFocus) previous->onLostFocus();
+    if (previous) runHandler(previous->onLostFocus);
     if (control.kind == ControlKind::OptionButton) selectOption(control);
-    if (control.onGotFocus) control.onGotFocus();
+    runHandler(control.onGotFocus);
     scheduleTimers();
 }
 
@@ -72,7 +73,7 @@ void Form::selectOption(Control& option) {
     for (const auto& c : controls_)
         if (c->kind == ControlKind::OptionButton) c->value = false;
     option.value = true;
-    if (option.onClick) option.onClick();
+    runHandler(option.onClick);
     scheduleTimers();
 }
 
@@ -86,7 +87,7 @@ void Form::popupMenu(MenuItem& menu) {
     bool reachable = chosen != nullptr;
     for (MenuItem* item = chosen; item && item != &menu; item = item->parent())
         reachable = reachable && item->enabled;
-    if (reachable && !chosen->isSeparator() && chosen->onClick) chosen->onClick();
+    if (reachable && !chosen->isSeparator()) runHandler(chosen->onClick);
     scheduleTimers();
 }
 
@@ -119,12 +120,12 @@ void Form::unload() {
         t->setEnabled(false);
     for (auto& c : controls_)
         if (c->player) c->player->setFileName("");
-    if (onUnload) onUnload();
+    runHandler(onUnload);
     if (closeHostWindow) closeHostWindow();
 }
 
 void Form::load() {
-    if (onLoad) onLoad();
+    runHandler(onLoad);
     Control* first = nullptr;
     for (const auto& c : controls_) {
         if (c->tabIndex < 0 || !c->visible || !c->enabled || !c->windowed()) continue;
@@ -156,7 +157,7 @@ MouseEvent Form::eventFor(const Control* target, int button, int shift, float x,
 void Form::dispatchMouse(Control* target, MouseHandler Control::*member, MouseHandler Form::*own,
                          const MouseEvent& event) {
     const MouseHandler& handler = target ? target->*member : this->*own;
-    if (handler) handler(event);
+    runHandler(handler, event);
     scheduleTimers();
 }
 
@@ -177,7 +178,7 @@ void Form::pointerPress(int button, int shift, float x, float y, bool doubleClic
     if (doubleClick) {
         // The second press of a double click raises DblClick in place of MouseDown.
         const Handler& handler = target ? target->onDblClick : onDblClick;
-        if (handler) handler();
+        runHandler(handler);
         scheduleTimers();
         return;
     }
@@ -209,19 +210,19 @@ void Form::pointerRelease(int button, int shift, float x, float y) {
     // Click follows the release of a press on the same receiver; buttons only when the release
     // is over them, and only for the left button.
     if (!target) {
-        if (captureIsForm_ && onClick) onClick();
+        if (captureIsForm_) runHandler(onClick);
     } else if (target->kind == ControlKind::CommandButton) {
-        if (button == LeftButton && target->enabled && target->covers(x, y) && target->onClick)
-            target->onClick();
+        if (button == LeftButton && target->enabled && target->covers(x, y))
+            runHandler(target->onClick);
     } else if (target->kind == ControlKind::OptionButton) {
         if (button == LeftButton && target->covers(x, y)) {
             if (pressOnSelectedOption_ && target->onReselect)
-                target->onReselect();
+                runHandler(target->onReselect);
             else
                 selectOption(*target);
         }
-    } else if (target->onClick && target->covers(x, y)) {
-        target->onClick();
+    } else if (target->covers(x, y)) {
+        runHandler(target->onClick);
     }
     scheduleTimers();
 }
@@ -230,7 +231,7 @@ void Form::resizeTo(float widthTwips, float heightTwips) {
     width = widthTwips;
     height = heightTwips;
     surface_.resize(pixelOf(scaleWidth()), pixelOf(scaleHeight()));
-    if (onResize) onResize();
+    runHandler(onResize);
     scheduleTimers();
 }
 
@@ -251,7 +252,7 @@ void Form::fire(Timer& timer) {
     // The next tick is due before the handler runs: a handler that waits in a modal moment
     // must not find its own tick still due, and one that restarts its timer reschedules it.
     timer.due_ = now_ + timer.interval_;
-    if (timer.onTimer) timer.onTimer();
+    runHandler(timer.onTimer);
     scheduleTimers();
 }
 

@@ -71,6 +71,7 @@ class Form {
     // Set by the host's window that shows the form: closes it. Unloading calls it, so the window
     // closes at once, whichever window's handler unloaded the form.
     Handler closeHostWindow;
+    // Every handler runs through runHandler: one that overflows ends there and the event goes on.
     // Runs Load, then gives the focus to the first control in tab order.
     void load();
     void pointerPress(int button, int shift, float x, float y, bool doubleClick = false);

@@ -4,6 +4,7 @@
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
+#include "forms/handler_call.h"
 #include "forms/scrolling_text.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ bool Form::shortcut(const std::string& keys) {
             pending.pop_back();
             if (!item->enabled) continue;
             if (item->shortcut == keys && item->onClick) {
-                item->onClick();
+                runHandler(item->onClick);
                 scheduleTimers();
                 return true;
             }
@@ -54,7 +55,7 @@ bool Form::pressDialogButton(const std::string& keys) {
     for (const auto& c : controls_) {
         if (c->kind != ControlKind::CommandButton || !c->visible || !c->enabled) continue;
         if (!(enter ? c->defaultButton : c->cancelButton)) continue;
-        if (c->onClick) c->onClick();
+        runHandler(c->onClick);
         return true;
     }
     return false;
@@ -105,7 +106,7 @@ bool Form::moveInOptionGroup(int step) {
 
 void Form::pressButton(Control& button) {
     if (button.kind == ControlKind::CommandButton) {
-        if (button.onClick) button.onClick();
+        runHandler(button.onClick);
     } else if (button.kind == ControlKind::OptionButton) {
         selectOption(button);
     }
@@ -127,7 +128,7 @@ bool Form::pressAccessKey(char32_t key) {
 // no way back to them once Esc has closed one.
 bool Form::openContextMenu() {
     if (!onContextMenu) return false;
-    onContextMenu();
+    runHandler(onContextMenu);
     return true;
 }
 

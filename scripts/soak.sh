@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the random-event soak with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-soak/ and drives every window with 100,000 events. Any report fails the run.
-# SOAK_EVENTS and SOAK_JOBS override the events per window and the parallel jobs (default 4).
+# SOAK_EVENTS and SOAK_JOBS override the events per window and the parallel jobs (default 4);
+# SOAK_SEED picks the seed of the random events (a failure reports its seed), without it the
+# fixed seeds that CI runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${SOAK_JOBS:-4}"

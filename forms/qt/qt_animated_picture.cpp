@@ -1,5 +1,7 @@
 #include "forms/qt/qt_animated_picture.h"
 
+#include "forms/handler_call.h"
+
 #include "forms/side_file.h"
 
 #include <QFile>
@@ -98,7 +100,7 @@ void QtAnimatedPicture::nextFrame() {
 }
 
 void QtAnimatedPicture::finishPass() {
-    if (onAnimationFinished) onAnimationFinished();
+    runHandler(onAnimationFinished);
     emit animationFinished();
 }
 

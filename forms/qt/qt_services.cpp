@@ -6,8 +6,11 @@
 
 #include <QColorDialog>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -65,7 +68,58 @@ QMessageBox::Icon qtIcon(MessageBoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Qt's own open dialog, made to open files and nothing more: it creates, renames and deletes
+// nothing, and it takes a typed or picked name as it stands.
+class OpenFileDialog : public QFileDialog {
+  public:
+    OpenFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+        // Options come first, as Qt requires. The platform's own dialog would offer its folder
+        // commands and record the files it opened: Qt's dialog is shown, read-only.
+        setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+        setFileMode(QFileDialog::ExistingFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+    }
+
+    // The full path of the file chosen, or the empty text when none was.
+    QString chosenFile() const {
+        if (!nameAsItStands_.isEmpty()) return nameAsItStands_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.front();
+    }
+
+  protected:
+    // Qt's dialog reads the quotes in its name field as the marks around several names, so a
+    // name with a quote in it, typed or picked (a picked name fills the field too), would not be
+    // found. A name that is an existing file as it stands is taken as it stands.
+    void accept() override {
+        const auto* nameField = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString name = nameField ? nameField->text() : QString();
+        if (name.contains(QLatin1Char('"'))) {
+            const QFileInfo file(directory(), name);
+            if (file.isFile()) {
+                nameAsItStands_ = file.absoluteFilePath();
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    QString nameAsItStands_;
+};
+
 } // namespace
+
+void keepNoUserSettings() {
+    const QString nowhere = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
+QtDialogService::QtDialogService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {
+    keepNoUserSettings();
+}
 
 MenuItem* QtPopupMenuService::popup(Form& form, MenuItem& menu, QPoint at) {
     QWidget* window = refreshed(windowOf_(form));
@@ -127,15 +181,13 @@ QStringList nameFilters(const std::string& filter) {
 }
 
 std::string QtDialogService::openFile(Form& form, const OpenFileRequest& request) {
-    QFileDialog dialog(refreshed(windowOf_(form)), toQString(request.title));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    OpenFileDialog dialog(refreshed(windowOf_(form)), toQString(request.title));
     dialog.setNameFilters(nameFilters(request.filter));
     if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
     const bool accepted = dialog.exec() == QDialog::Accepted;
     form.endModalMoment();
-    if (!accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front().toStdString();
+    if (!accepted) return {};
+    return dialog.chosenFile().toStdString();
 }
 
 std::optional<Colour> QtDialogService::chooseColour(Form& form, Colour initial) {

@@ -36,9 +36,19 @@ class QtMessageBoxService : public MessageBoxService {
     QString applicationTitle_;
 };
 
+// Qt's own dialogs keep their state in the user's settings: the open dialog its history, last
+// folder and layout, read when it opens and written when it closes; the colour dialog the custom
+// colours, written when the program ends. The programs keep no state and write nothing: from
+// here on the user's settings are looked for under /dev/null, a file and never a folder, where
+// no settings file can be read or made by any user. Settings stored for the whole system are
+// still read.
+void keepNoUserSettings();
+
+// The open and colour dialogs. Making the service keeps the program's dialogs from the user's
+// settings (keepNoUserSettings).
 class QtDialogService : public DialogService {
   public:
-    explicit QtDialogService(WindowOf windowOf) : windowOf_(std::move(windowOf)) {}
+    explicit QtDialogService(WindowOf windowOf);
     std::string openFile(Form& form, const OpenFileRequest& request) override;
     std::optional<Colour> chooseColour(Form& form, Colour initial) override;
 

@@ -3,7 +3,8 @@
 // menu choices, dialog answers, timer ticks, clock jumps, resizes, and reopening a window that
 // closed. After every event the window must still agree with the mouse and the clock, and the
 // window repainted from its damage alone must look as the window rendered afresh.
-// SOAK_EVENTS sets the number of events per window.
+// SOAK_EVENTS sets the number of events per window, SOAK_SEED the seed of a run (each window adds
+// its row number to it); without SOAK_SEED every run takes the same fixed seeds.
 #include "tests/soak/soak_windows.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
@@ -21,6 +22,11 @@ namespace {
 int eventsPerWindow() {
     const char* set = std::getenv("SOAK_EVENTS");
     return set ? std::max(1, std::atoi(set)) : 3000;
+}
+
+unsigned firstSeed() {
+    const char* set = std::getenv("SOAK_SEED");
+    return set ? static_cast<unsigned>(std::strtoul(set, nullptr, 10)) : 20240611u;
 }
 
 class Soak {
@@ -198,7 +204,10 @@ class SoakTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(SoakTest, RandomEventsLeaveTheWindowConsistent) {
     const soak::SoakWindow& window = soak::soakWindows()[GetParam()];
-    Soak soak(window, 20240611u + static_cast<unsigned>(GetParam()));
+    const unsigned seed = firstSeed() + static_cast<unsigned>(GetParam());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RecordProperty("seed", std::to_string(seed));
+    Soak soak(window, seed);
     soak.run(eventsPerWindow());
     RecordProperty("reopened", soak.reopened);
 }

@@ -118,4 +118,23 @@ TEST_F(EmfTest, NeedleOffTheScaleHidesAtTheNextMoveAndReturnsWhenAMoveStartsOnIt
     form.pointerRelease(LeftButton, 0, 262 - 30, 224);
 }
 
+TEST_F(EmfTest, AMoveFarOffAnyScreenLeavesTheRheostatWhereItWasAndTheDragGoesOn) {
+    throwLever(2);
+    form.pointerPress(LeftButton, 0, 262, 224);
+    form.pointerMove(LeftButton, 0, 262 + 5, 224);
+    EXPECT_EQ(widthR(), 85);
+    EXPECT_EQ(form.needleX(), 206);
+    // The step of a move 40,000 pixels away leaves the 16-bit range: that move changes nothing.
+    ASSERT_NO_THROW(form.pointerMove(LeftButton, 0, -40000, 224));
+    EXPECT_EQ(widthR(), 85);
+    EXPECT_EQ(form.needleX(), 206);
+    form.pointerMove(LeftButton, 0, 262 - 10, 224);
+    EXPECT_EQ(widthR(), 70);
+    EXPECT_EQ(form.needleX(), 176);
+    EXPECT_TRUE(currentShown());
+    form.pointerRelease(LeftButton, 0, 262 - 10, 224);
+    dragR(5); // from 70, where the release left it
+    EXPECT_EQ(widthR(), 75);
+}
+
 } // namespace
