@@ -10,7 +10,7 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// Chinese characters and full-width signs may start or end a line anywhere.
+// Chinese characters and full-width signs may start or end a line anywhere within a word.
 bool isWide(QChar c) {
     return c.unicode() >= 0x2E80;
 }
@@ -21,64 +21,74 @@ bool closesPhrase(QChar c) {
     return signs.contains(c);
 }
 
-// A piece of a paragraph that stays on one line: a word, or a Chinese character, with the blanks
-// typed after it.
+// A piece of a paragraph that stays on one line, with the blanks typed after it.
 struct Piece {
     QString word;
     QString blanks;
 };
 
-std::vector<Piece> piecesOf(const QString& paragraph, QString& leadingBlanks) {
+// The places where a word wider than a line may break: a Chinese character (with the closing
+// punctuation after it) or a run of other characters is a part; a part still wider than a line
+// is broken into its characters.
+std::vector<QString> partsOf(const QString& word, const QFontMetricsF& metrics, qreal width) {
+    std::vector<QString> parts;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        const bool joinsLast =
+            !parts.empty() && (closesPhrase(c) || (!isWide(c) && !isWide(parts.back().back())));
+        if (joinsLast)
+            parts.back() += c;
+        else
+            parts.emplace_back(c);
+    }
+    std::vector<QString> result;
+    for (const QString& part : parts) {
+        if (part.size() < 2 || metrics.horizontalAdvance(part) <= width) {
+            result.push_back(part);
+            continue;
+        }
+        for (const QChar c : part)
+            result.emplace_back(c);
+    }
+    return result;
+}
+
+// The words of a paragraph as pieces; the blanks that open it go to leadingBlanks.
+std::vector<Piece> piecesOf(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
+                            QString& leadingBlanks) {
     std::vector<Piece> pieces;
     qsizetype i = 0;
     while (i < paragraph.size() && isBlank(paragraph[i]))
         leadingBlanks += paragraph[i++];
     while (i < paragraph.size()) {
-        if (closesPhrase(paragraph[i]) && !pieces.empty() && pieces.back().blanks.isEmpty()) {
-            pieces.back().word += paragraph[i++];
-            while (i < paragraph.size() && isBlank(paragraph[i]))
-                pieces.back().blanks += paragraph[i++];
-            continue;
-        }
         Piece piece;
-        do {
+        while (i < paragraph.size() && !isBlank(paragraph[i]))
             piece.word += paragraph[i++];
-        } while (i < paragraph.size() && !isBlank(paragraph[i]) && !isWide(paragraph[i]) &&
-                 !isWide(piece.word.back()));
         while (i < paragraph.size() && isBlank(paragraph[i]))
             piece.blanks += paragraph[i++];
-        pieces.push_back(piece);
+        if (piece.word.size() < 2 || metrics.horizontalAdvance(piece.word) <= width) {
+            pieces.push_back(piece);
+            continue;
+        }
+        const std::vector<QString> parts = partsOf(piece.word, metrics, width);
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            pieces.push_back({parts[p], p + 1 == parts.size() ? piece.blanks : QString()});
     }
     return pieces;
 }
 
-// Splits a word wider than a line into pieces of single characters.
-void breakLongWords(std::vector<Piece>& pieces, const QFontMetricsF& metrics, qreal width) {
-    std::vector<Piece> result;
-    for (const Piece& piece : pieces) {
-        if (piece.word.size() < 2 || metrics.horizontalAdvance(piece.word) <= width) {
-            result.push_back(piece);
-            continue;
-        }
-        for (qsizetype i = 0; i < piece.word.size(); ++i)
-            result.push_back(
-                {QString(piece.word[i]), i + 1 == piece.word.size() ? piece.blanks : QString()});
-    }
-    pieces = std::move(result);
-}
-
 void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
-                   TrailingBlanks trailingBlanks, QStringList& lines) {
+                   ClosingBlanks closingBlanks, QStringList& lines) {
     QString line;
-    std::vector<Piece> pieces = piecesOf(paragraph, line);
-    breakLongWords(pieces, metrics, width);
+    const std::vector<Piece> pieces = piecesOf(paragraph, metrics, width, line);
     bool lineHasWord = false;
     bool wrapped = false;
     QString pendingBlanks;
     for (const Piece& piece : pieces) {
         const QString candidate = line + pendingBlanks + piece.word;
+        const bool last = &piece == &pieces.back();
         const QString needed =
-            trailingBlanks == TrailingBlanks::MustFit ? candidate + piece.blanks : candidate;
+            last && closingBlanks == ClosingBlanks::MustFit ? candidate + piece.blanks : candidate;
         if (metrics.horizontalAdvance(needed) <= width || (line.isEmpty() && !lineHasWord)) {
             line = candidate;
         } else {
@@ -96,13 +106,13 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
 } // namespace
 
 QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width,
-                        TrailingBlanks trailingBlanks) {
+                        ClosingBlanks closingBlanks) {
     // A line break is CR LF, LF or CR.
     QString text = caption;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n'))
-        wrapParagraph(paragraph, metrics, width, trailingBlanks, lines);
+        wrapParagraph(paragraph, metrics, width, closingBlanks, lines);
     return lines;
 }
 

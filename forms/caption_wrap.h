@@ -1,4 +1,4 @@
-// Breaking a label's caption into lines that fit its width.
+// Breaking a caption into lines that fit its width.
 #pragma once
 
 #include <QFontMetricsF>
@@ -7,18 +7,25 @@
 
 namespace forms {
 
-// Whether the blanks typed after a word must fit on its line (labels), or may hang past the
-// right edge, as in a text box, where they show as nothing.
-enum class TrailingBlanks { MustFit, Hang };
-
-// The lines of a caption wrapped to a width in pixels. Lines break at blanks and between Chinese
-// characters; a word keeps the blanks typed after it and, unless they may hang, moves to the next
-// line when it does not fit with them. Blanks at a break, and at the end of a wrapped caption, are
-// dropped, so a wrapped line starts with its first word; blanks that open the caption stay, and
-// when the first word does not fit after them they fill the first line on their own. A word wider
-// than a whole line is broken between characters. Closing punctuation stays with the character
-// before it. Line breaks in the caption start new lines.
+// The lines of a caption wrapped to a width in pixels, as the window system wraps a label's
+// caption or a multi-line text box's text.
+//
+// Lines break at blanks. A word (the characters between blanks, Chinese ones included) that fits
+// on a line is never broken: when it does not fit after what its line already holds, it starts
+// the next line whole. A word wider than a whole line is broken between its Chinese characters
+// and, where that is not enough, between any characters; closing punctuation stays with the
+// character before it.
+//
+// The blanks typed between words may hang past the right edge, where they show as nothing;
+// blanks at a break are dropped, so a wrapped line starts with its first word, and so are the
+// blanks that close a wrapped caption. Blanks that open the caption stay: when the first word
+// does not fit after them, they fill the first line on their own. Line breaks in the caption
+// start new lines.
+//
+// The blanks that close a label's caption are typed to push its last word down, as a line break
+// would: they must fit on its line. In a text box they hang like the others.
+enum class ClosingBlanks { MustFit, Hang };
 QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width,
-                        TrailingBlanks trailingBlanks = TrailingBlanks::MustFit);
+                        ClosingBlanks closingBlanks = ClosingBlanks::MustFit);
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include "forms/animated_picture.h"
 #include "forms/media_player.h"
 #include "forms/scrolling_text.h"
+#include "forms/text.h"
 #include "forms/units.h"
 
 namespace forms {

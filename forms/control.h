@@ -14,6 +14,7 @@ namespace forms {
 
 class MediaPlayer;
 class AnimatedPicture;
+struct CaptionLayout;
 
 enum class ControlKind {
     Label,
@@ -104,6 +105,8 @@ class Control : public ControlSpec {
     CustomPointer customPointer;
     std::unique_ptr<MediaPlayer> player;        // set for media-player controls
     std::unique_ptr<AnimatedPicture> animation; // set for animated-picture controls
+    // The caption as last laid out for painting (render.cpp), kept while it still fits.
+    mutable std::unique_ptr<const CaptionLayout> captionLayout;
 
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
     Handler onClick, onDblClick, onGotFocus, onLostFocus;

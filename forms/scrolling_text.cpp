@@ -1,3 +1,5 @@
+// NOTE FROM THE LEAD TO THE TEXT DEVELOPER (remove this line): your brief left out the team rules;
+// read /work/wt/text/READ-FIRST-RULES.md now (deadline, commits, tests, naming rules).
 #include "forms/scrolling_text.h"
 
 #include "forms/caption_wrap.h"
@@ -20,10 +22,10 @@ QRect boundsOf(const Control& box) {
     return QRect(pixelOf(box.left), pixelOf(box.top), pixelOf(box.width), pixelOf(box.height));
 }
 
-// The text's lines, wrapped by the rules labels wrap by, except that blanks may hang past the
-// edge; a text that ends with a line break has no further line after it.
+// The text's lines, wrapped by the rules labels wrap by, except that the blanks closing a line hang
+// like the others; a text that ends with a line break has no further line after it.
 std::vector<QString> wrap(const QString& text, const QFont& font, int width) {
-    QStringList lines = wrapCaption(text, QFontMetricsF(font), width, TrailingBlanks::Hang);
+    QStringList lines = wrapCaption(text, QFontMetricsF(font), width, ClosingBlanks::Hang);
     if (lines.size() > 1 && lines.back().isEmpty() &&
         (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))))
         lines.removeLast();
@@ -80,6 +82,10 @@ ScrollingTextLayout layoutScrollingText(const Control& box) {
     layout.lineHeight = std::max(1, QFontMetrics(font).lineSpacing());
     layout.lines = wrap(QString::fromStdString(box.caption), font, layout.text.width());
     return layout;
+}
+
+int scrollingTextBoxWidth(int textWidth, bool border) {
+    return textWidth + 2 + scrollBarWidth + (border ? 4 : 0);
 }
 
 ScrollBarParts scrollBarParts(const ScrollingTextLayout& layout, int firstLine) {

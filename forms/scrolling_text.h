@@ -33,6 +33,9 @@ struct ScrollingTextLayout {
 // width left of the scroll bar; places are window pixels.
 ScrollingTextLayout layoutScrollingText(const Control& box);
 
+// The width of a box whose lines may be as wide as textWidth, its scroll bar and border included.
+int scrollingTextBoxWidth(int textWidth, bool border);
+
 struct ScrollBarParts {
     QRect up, down, track;
     QRect thumb; // empty when every line fits

@@ -1,13 +1,81 @@
-// Texts of the window model (UTF-8) as Qt strings.
+// Texts of the window model (UTF-8) as Qt strings, and text laid out once to be drawn many times.
 #pragma once
 
+#include "forms/font.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 #include <string>
+#include <vector>
+
+class QPainter;
 
 namespace forms {
 
 inline QString toQString(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// A text as QPainter::drawText(rectangle, flags, text) shows it, shaped and broken into lines
+// once: drawing it again only draws its glyphs, at the same places and so in the same pixels.
+// It understands the flags the windows use: the horizontal and vertical alignments,
+// Qt::TextWordWrap, Qt::TextShowMnemonic and Qt::TextDontClip.
+class LaidOutText {
+  public:
+    LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags);
+    LaidOutText(const LaidOutText&) = delete;
+    LaidOutText& operator=(const LaidOutText&) = delete;
+
+    // Draws the text in the box whose top left corner is given, with the painter's pen.
+    void draw(QPainter& painter, QPointF topLeft) const;
+    // The lines' box (their widest line by their height), relative to the box's top left: what
+    // QPainter::drawText reports as the bounding rectangle.
+    QRectF bounds() const { return bounds_; }
+
+  private:
+    QTextLayout layout_;
+    QSizeF box_;
+    QRectF bounds_;
+    std::vector<qreal> lineLefts_; // each line's offset from the box's left edge
+    bool clips_ = false;
+    bool empty_ = false;
+};
+
+// A control's caption laid out for painting: its pieces of text, each with the place of its box
+// from the control's top left corner. A control keeps the last one made and makes it again only
+// when something it was made from (the key) changed.
+struct CaptionLayout {
+    // What the layout was made from: the caption, its font, the control's size and the settings
+    // that place the text (kind, alignment, wrapping, border…), packed by the painter.
+    struct Key {
+        std::string caption;
+        FontSpec font;
+        QSize size;
+        int settings = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Piece {
+        QPointF at;
+        std::unique_ptr<LaidOutText> text;
+    };
+
+    Key key;
+    QFont font;
+    std::vector<Piece> pieces;
+    // Whether the pieces are drawn clipped to the control.
+    bool clipped = false;
+    // A box around the text, from the control's top left (the focus mark of option buttons).
+    QRect textBox;
+
+    void add(QPointF at, const QString& text, QSizeF box, int flags);
+    // Draws the pieces for a control whose top left corner lies at origin, with the painter's
+    // pen.
+    void draw(QPainter& painter, QPoint origin) const;
+};
 
 } // namespace forms

@@ -137,12 +137,15 @@ const ControlSpec controls[] = {
      .height = px(25),
      .visible = false,
      .tabIndex = 4},
+    // The phase-rule text box of the two-component views, stored 254 pixels wide: in the packaged
+    // Times face the longest texts ("P=2[s(A+B),s(A+B)];F=1[T\\x(s1)\\x(s2)]", 266 pixels) need
+    // more, so it reaches 16 pixels further right, over the white inside the window's border.
     {.kind = ControlKind::TextBox,
      .name = "题",
      .index = 1,
      .left = px(304),
      .top = px(50),
-     .width = px(254),
+     .width = px(270),
      .height = px(25),
      .enabled = false,
      .foreColour = 0x00004000,

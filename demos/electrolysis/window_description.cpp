@@ -80,7 +80,10 @@ std::vector<ControlSpec> hydrochloricControls() {
         caption(10, 490, 262, 12, 18, "V", times12),
         caption(13, 24, 318, 200, 18, "电解           溶液"),
         caption(12, 60, 319, 84, 18, "1mol/dm  HCl", times10),
-        caption(14, 104, 314, 8, 12, "3", times8),
+        // The superscript of dm³ stands in the gap the two blanks leave after "dm": "1mol/dm" is
+        // 50.5 pixels wide in the packaged Times face, so its m ends at 110.5 (stored at 104, the
+        // 3 stood on the m).
+        caption(14, 111, 314, 8, 12, "3", times8),
         caption(11, 232, 296, 276, 40, instruction, kai10),
     };
     for (int i = 0; i < bubbleCount; ++i)

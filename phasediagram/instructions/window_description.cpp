@@ -1,8 +1,14 @@
 #include "phasediagram/instructions/window_description.h"
 
+#include "forms/font.h"
+#include "forms/scrolling_text.h"
 #include "forms/units.h"
 #include "phasediagram/program_info.h"
 
+#include <QFontMetricsF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace phasediagram::instructions {
@@ -13,9 +19,30 @@ using forms::ControlKind;
 using forms::ControlSpec;
 using forms::px;
 
-// The window's drawable area: the stored outer size, 6405 × 7170 twips, less the border and the
-// title bar. The text box fills it, so its scroll bar and last lines are never cut off.
-constexpr float drawableWidth = px(427 - 6);
+const forms::FontSpec textFont{.name = "楷体_GB2312", .points = 10.5};
+
+// The width the lines of the text need: that of the widest, less the blanks that close it (they
+// may hang past the edge).
+int widestLine(const std::string& text) {
+    const QFontMetricsF metrics(forms::toQFont(textFont));
+    qreal widest = 0;
+    for (QString line : QString::fromStdString(text).split(QStringLiteral("\r\n"))) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return static_cast<int>(std::ceil(widest));
+}
+
+// The window's drawable area, which the text box fills, so its scroll bar and last lines are
+// never cut off. It is the stored outer size, 6405 × 7170 twips, less the border and the title
+// bar, except that it is as wide as the box must be for each line of the text to show as one
+// line: the stored width leaves 399 pixels for lines, and the widest needs 413.
+float drawableWidth() {
+    static const float width = std::max(
+        px(427 - 6), px(forms::scrollingTextBoxWidth(widestLine(instructionsText()), true)));
+    return width;
+}
 constexpr float drawableHeight = px(478 - 24);
 
 std::string blanks(std::size_t count) {
@@ -29,11 +56,11 @@ std::string heading() {
 const ControlSpec& textBox() {
     static const ControlSpec box{.kind = ControlKind::TextBox,
                                  .name = "Text1",
-                                 .width = drawableWidth,
+                                 .width = drawableWidth(),
                                  .height = drawableHeight,
                                  .caption = instructionsText(),
                                  .backColour = forms::system_colour::windowBackground,
-                                 .font = {.name = "楷体_GB2312", .points = 10.5},
+                                 .font = textFont,
                                  .multiLine = true,
                                  .border = true,
                                  .tabIndex = 0,
@@ -89,7 +116,7 @@ const std::string& instructionsText() {
 forms::WindowDescription windowDescription(const QImage& icon) {
     return {{.name = "说明",
              .caption = std::string(applicationTitle) + "使用说明",
-             .width = drawableWidth,
+             .width = drawableWidth(),
              .height = drawableHeight,
              .border = forms::BorderStyle::FixedSingle,
              .minButton = false,

@@ -42,12 +42,14 @@ TEST(CaptionWrap, BreaksAtBlanksAndDropsTheBlanksAtABreak) {
                   c.lines)
             << c.caption << " in " << c.columns;
 
-    // Blanks after the last word that fits push it down in a label, but may hang in a text box.
+    // Blanks between words hang past the edge; the blanks that close a label's caption push its
+    // last word down, but hang in a text box.
     const qreal five = 5 * m.latin + 0.5;
+    EXPECT_EQ(wrapCaption(QStringLiteral("ab cd  ef"), m.metrics, five),
+              (QStringList{"ab cd", "ef"}));
     EXPECT_EQ(wrapCaption(QStringLiteral("ab cd  "), m.metrics, five), (QStringList{"ab", "cd"}));
-    EXPECT_EQ(
-        wrapCaption(QStringLiteral("ab cd  ef"), m.metrics, five, forms::TrailingBlanks::Hang),
-        (QStringList{"ab cd", "ef"}));
+    EXPECT_EQ(wrapCaption(QStringLiteral("ab cd  "), m.metrics, five, forms::ClosingBlanks::Hang),
+              (QStringList{"ab cd  "}));
 }
 
 // A column of Chinese characters typed with blanks between them, as a narrow label shows it: the
@@ -67,4 +69,27 @@ TEST(CaptionWrap, ChineseCharactersWrapOnePerLineInANarrowLabel) {
     // Closing punctuation never starts a line: it goes down with the character before it.
     EXPECT_EQ(wrapCaption(QStringLiteral("请在方框。外点"), metrics, 4 * character + 1),
               (QStringList{"请在方", "框。外点"}));
+}
+
+// A word of Chinese characters that fits on a line is kept whole, as the window system keeps a
+// word: it starts the next line rather than leaving its first characters behind.
+TEST(CaptionWrap, AChineseWordThatFitsALineStaysWhole) {
+    const QFont song = forms::toQFont({.name = "宋体", .points = 9});
+    const QFontMetricsF metrics(song);
+    const qreal character = metrics.horizontalAdvance(QStringLiteral("检"));
+    const qreal blank = metrics.horizontalAdvance(QStringLiteral(" "));
+    // The galvanometer's caption: nine blanks push its name onto the second line, whole, though
+    // its first character would fit after them.
+    const qreal width = 74;
+    ASSERT_LE(9 * blank + character, width);
+    ASSERT_GT(9 * blank + 3 * character, width);
+    EXPECT_EQ(wrapCaption(QStringLiteral("         检流计"), metrics, width),
+              (QStringList{"         ", "检流计"}));
+    // After a word on the line, a word that fits a line of its own goes down whole.
+    EXPECT_EQ(wrapCaption(QStringLiteral("说明 请在方框外"), metrics, 5 * character + 1),
+              (QStringList{"说明", "请在方框外"}));
+    // Blanks typed as a break: each sentence on its own line, the blanks after the first hanging.
+    EXPECT_EQ(
+        wrapCaption(QStringLiteral("按住鼠标拖动。    调出结果。"), metrics, 7 * character + 1),
+        (QStringList{"按住鼠标拖动。", "调出结果。"}));
 }

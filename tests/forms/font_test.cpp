@@ -3,6 +3,9 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -46,4 +49,22 @@ TEST(FontTable, ChineseFacesKeepTheirEmAsLinePitch) {
     const FontSpec latin{.name = "Times New Roman", .points = 15};
     EXPECT_EQ(linePitch(latin), QFontMetricsF(toQFont(latin)).lineSpacing());
     EXPECT_GT(QFontMetricsF(toQFont({.name = "长城行楷体", .points = 15})).lineSpacing(), 20);
+}
+
+// One face for a name: the Chinese texts of every size and weight the windows set in 楷体_GB2312
+// (the instructions, the about title, the hint, the self-test headings…) are drawn with glyphs of
+// its Kai substitute, none taken from another face.
+TEST(FontTable, EverySizeOfAChineseNameDrawsInItsOneFace) {
+    const QString text = QStringLiteral("（1）按屏幕提示在方框外点击鼠标后，相图使用说明：5秒");
+    for (const double points : {9.0, 10.5, 12.0, 14.25, 15.0, 21.75, 72.0})
+        for (const bool bold : {false, true}) {
+            QTextLayout layout(text,
+                               toQFont({.name = "楷体_GB2312", .points = points, .bold = bold}));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns())
+                EXPECT_EQ(run.rawFont().familyName(), QStringLiteral("AR PL UKai CN"))
+                    << points << (bold ? " bold" : "");
+        }
 }

@@ -89,8 +89,12 @@ TEST_F(ScrollingTextTest, LinesWrapOnlyWhereTheyDoNotFitThePaintedArea) {
         {ten + QStringLiteral("百"), {ten, QStringLiteral("百")}},
         {ten + QStringLiteral("，"),
          {QStringLiteral("一二三四五六七八九"), QStringLiteral("十，")}},
+        // A word that fits on a line of its own goes down whole.
         {QStringLiteral("一二三四五 六七八九十"),
-         {QStringLiteral("一二三四五 六七八九"), QStringLiteral("十")}},
+         {QStringLiteral("一二三四五"), QStringLiteral("六七八九十")}},
+        // A word wider than a line fills the rest of its first line.
+        {QStringLiteral("一二三 四五六七八九十百千万亿"),
+         {QStringLiteral("一二三 四五六七八九"), QStringLiteral("十百千万亿")}},
     };
     for (const auto& c : cases) {
         box.caption = c.text.toStdString();

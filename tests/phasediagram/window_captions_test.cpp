@@ -1,9 +1,14 @@
 // The background captions and the mask boxes together: each view shows exactly the captions
 // that fit its diagram.
+#include "forms/font.h"
+#include "phasediagram/diagrams/built_in.h"
 #include "tests/phasediagram/window_fixture.h"
 
+#include <QFontMetricsF>
 #include <QRect>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace phasediagram;
 using namespace phasediagram::testing;
@@ -59,5 +64,34 @@ TEST_F(WindowTest, EachViewShowsTheCaptionsOfItsDiagram) {
             EXPECT_EQ(showsInk(image, captions[i].place), view.shown[i] == '1')
                 << (view.menu ? view.menu : "start") << "(" << view.index << ") "
                 << captions[i].name;
+    }
+}
+
+// Every phase-rule text a diagram names an area, line or point with fits on one line of the text
+// box it is written into (题(1), or 题(2) in the water view), inside the box's one-pixel margins.
+TEST_F(WindowTest, EveryPhaseRuleTextFitsItsBoxOnOneLine) {
+    std::vector<std::pair<int, std::string>> texts = {
+        // The areas the engine names itself in the fully miscible diagrams.
+        {1, "P=2[l(A+B),g(A+B)]; F=1[p\\x(l)\\x(g)]"},
+        {1, "P=2[g(A+B),l(A+B)]; F=1[T\\x(g)\\x(l)]"},
+        {1, "P=2[l(A+B),s(A+B)]; F=1[T\\x(l)\\x(s)]"}};
+    const auto add = [&texts](int box, const ViewTexts& viewTexts) {
+        for (const auto* text : {&viewTexts.px, &viewTexts.tx, &viewTexts.ls})
+            if (*text) texts.emplace_back(box, **text);
+    };
+    for (const auto& [code, tables] : builtInDiagrams()) {
+        for (const SpecialPoint& point : tables->specialPoints)
+            add(tables->textBox, point.text);
+        for (const DiagramLine& line : tables->diagramLines)
+            add(tables->textBox, line.text);
+        for (const DiagramArea& area : tables->diagramAreas)
+            add(tables->textBox, area.text);
+    }
+    ASSERT_GT(texts.size(), 40u);
+    for (const auto& [box, text] : texts) {
+        const forms::Control& control = window.control("题", box);
+        const QFontMetricsF metrics(forms::toQFont(control.font));
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), control.width - 2)
+            << text << " in 题(" << box << ")";
     }
 }

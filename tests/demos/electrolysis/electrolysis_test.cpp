@@ -3,10 +3,14 @@
 // current-voltage formulas, and the two windows swapped through 另一系统.
 #include "demos/electrolysis/electrolysis_window.h"
 #include "demos/electrolysis/window_description.h"
+#include "forms/font.h"
 #include "forms/units.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -325,3 +329,28 @@ TEST(ElectrolysisSwap, OtherSystemReplacesTheWindowWithAFreshOneThatKeepsOnlyIts
 }
 
 } // namespace
+
+// The superscript 3 of "1mol/dm  HCl" stands right of the m: above the caption's letters (which
+// reach no higher than the d's ascender), ink lies only past the end of "1mol/dm".
+TEST(HydrochloricAcidCaption, TheCubeStandsAfterTheM) {
+    forms::testing::FakeServices fakes;
+    HydrochloricAcidWindow window{fakes.services};
+    window.load();
+    const forms::Control& caption = window.control("Label1", 12);
+    const QFontMetricsF metrics(forms::toQFont(caption.font));
+    const double mEnds = caption.left + metrics.horizontalAdvance(QStringLiteral("1mol/dm"));
+    const int ascenderTop =
+        forms::pixelOf(caption.top) + static_cast<int>(std::floor(metrics.ascent() - 10));
+    const QImage image = window.render();
+    const QRgb back = image.pixel(forms::pixelOf(caption.left), forms::pixelOf(caption.top));
+    int first = image.width(), last = -1;
+    for (int y = 310; y < ascenderTop; ++y)
+        for (int x = 56; x < 130; ++x)
+            if (image.pixel(x, y) != back) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_GE(last, first); // the superscript shows
+    EXPECT_GE(first, mEnds - 0.5);
+    EXPECT_LE(last, mEnds + 7); // within the two blanks' gap before "HCl"
+}

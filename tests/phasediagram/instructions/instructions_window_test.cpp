@@ -85,29 +85,28 @@ TEST(InstructionsWindow, ShowsTheTextReadOnlyWithEveryLineWithinReach) {
     EXPECT_EQ(layout.lines.back(), "         谢谢使用！");
 }
 
-// A stored line shows whole when its text, less the blanks that close it, fits the painted text
-// area; a wider one (a few are a character too wide) goes on over one more line.
-TEST(InstructionsWindow, OnlyLinesWiderThanTheTextAreaWrap) {
+// Each line of the text shows as one line of the box, beside the scroll bar: the box is as wide
+// as its widest line needs, which is a character wider than the window's stored width allows.
+TEST(InstructionsWindow, EachLineShowsAsOneLine) {
     FakeServices fakes;
     InstructionsWindow window{fakes.services};
     window.load();
     const forms::Control& box = window.control("Text1");
     const forms::ScrollingTextLayout layout = forms::layoutScrollingText(box);
+    const QStringList lines = textLines();
+    EXPECT_EQ(QStringList(layout.lines.begin(), layout.lines.end()), lines);
+
     const QFontMetricsF metrics(forms::toQFont(box.font));
-    std::size_t expected = 0;
-    for (const QString& line : textLines()) {
-        QString text = line;
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        const bool fits = metrics.horizontalAdvance(text) <= layout.text.width();
-        ASSERT_LT(metrics.horizontalAdvance(text), 2 * layout.text.width());
-        expected += fits ? 1 : 2;
-        if (fits) {
-            EXPECT_NE(std::ranges::find(layout.lines, line), layout.lines.end())
-                << line.toStdString();
-        }
+    qreal widest = 0;
+    for (QString line : lines) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    EXPECT_EQ(layout.lines.size(), expected);
+    EXPECT_GT(widest, 399); // what the stored width leaves for the lines
+    EXPECT_LE(widest, layout.text.width());
+    EXPECT_LE(box.left + box.width, window.scaleWidth()); // scroll bar included
+    EXPECT_LT(layout.text.right(), layout.bar.left());
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+#include "forms/text.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextLine>
+#include <QTextOption>
+#include <QtMath>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// The text as drawText lays it out: a carriage return is a blank, a line feed a line separator,
+// a tab a blank; with mnemonics shown each single '&' goes and underlines the character after it
+// ("&&" stands for '&').
+QString laidOutCharacters(const QString& text, int flags,
+                          QList<QTextLayout::FormatRange>& underlines) {
+    QString result;
+    result.reserve(text.size());
+    const bool mnemonics = flags & Qt::TextShowMnemonic;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == u'\r' || c == u'\t' || (c == u'\n' && (flags & Qt::TextSingleLine)))
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'&' && mnemonics) {
+            if (++i == text.size()) break;
+            c = text[i];
+            if (c != u'&') {
+                QTextLayout::FormatRange underline;
+                underline.start = static_cast<int>(result.size());
+                underline.length = 1;
+                underline.format.setFontUnderline(true);
+                underlines.append(underline);
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags)
+    : box_(box) {
+    QList<QTextLayout::FormatRange> underlines;
+    layout_.setText(laidOutCharacters(text, flags, underlines));
+    // A painter takes what a font leaves unset from its device's font, the application's.
+    layout_.setFont(font.resolve(QGuiApplication::font()));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft); // each line is aligned below, as drawText does
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true); // keeps the shaped glyphs for every later draw
+    layout_.setFormats(underlines);
+
+    const QFontMetricsF metrics(layout_.font());
+    qreal width = 0;
+    qreal height = 0;
+    if (layout_.text().isEmpty()) {
+        empty_ = true;
+        height = metrics.height();
+    } else {
+        const bool wrap = flags & Qt::TextWordWrap;
+        const qreal lineWidth = wrap ? std::max<qreal>(0, box.width()) : 0x01000000;
+        const qreal leading = metrics.leading();
+        height = -leading;
+        layout_.beginLayout();
+        for (;;) {
+            QTextLine line = layout_.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(lineWidth);
+            height += leading;
+            height = qCeil(height); // lines stand on whole pixels
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            width = std::max(width, line.naturalTextWidth());
+            // Lines below the box are not laid out, unless the text may spill out of it.
+            if (!(flags & Qt::TextDontClip) && height >= box.height()) break;
+        }
+        layout_.endLayout();
+    }
+
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = box.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (box.height() - height) / 2;
+    qreal left = 0;
+    if (flags & Qt::AlignRight)
+        left = box.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        left = (box.width() - width) / 2;
+    bounds_ = QRectF(left, top, width, height);
+    clips_ = !(flags & Qt::TextDontClip) && !QRectF(QPointF(), box).contains(bounds_);
+
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const qreal advance = layout_.lineAt(i).horizontalAdvance();
+        qreal lineLeft = 0;
+        if (flags & Qt::AlignRight)
+            lineLeft = box.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            lineLeft = (box.width() - advance) / 2;
+        lineLefts_.push_back(lineLeft);
+    }
+}
+
+void LaidOutText::draw(QPainter& painter, QPointF topLeft) const {
+    if (empty_) return;
+    if (clips_) {
+        painter.save();
+        painter.setClipRect(QRectF(topLeft, box_), Qt::IntersectClip);
+    }
+    for (int i = 0; i < layout_.lineCount(); ++i)
+        layout_.lineAt(i).draw(&painter,
+                               QPointF(topLeft.x() + lineLefts_[static_cast<std::size_t>(i)],
+                                       topLeft.y() + bounds_.top()));
+    if (clips_) painter.restore();
+}
+
+void CaptionLayout::add(QPointF at, const QString& text, QSizeF box, int flags) {
+    pieces.push_back({at, std::make_unique<LaidOutText>(text, font, box, flags)});
+}
+
+void CaptionLayout::draw(QPainter& painter, QPoint origin) const {
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(QRect(origin, key.size), Qt::IntersectClip);
+    }
+    for (const Piece& piece : pieces)
+        piece.text->draw(painter, piece.at + origin);
+    if (clipped) painter.restore();
+}
+
+} // namespace forms
