@@ -3,6 +3,7 @@
 
 #include "forms/control.h"
 
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <memory>
@@ -36,7 +37,8 @@ struct ControlLook {
     bool operator==(const ControlLook&) const = default;
 };
 
-ControlLook lookOf(const Control& control);
+// Reads a control's look into a look read before, whose strings keep their memory.
+void readLook(ControlLook& look, const Control& control);
 
 // The window pixels that may differ between two looks of one control.
 QRegion changedArea(const ControlLook& before, const ControlLook& now);
@@ -48,14 +50,21 @@ std::vector<QRect> repaintPieces(const QRegion& damage);
 // The same as one region, for the window system.
 QRegion repaintArea(const QRegion& damage);
 
+// The pixels in which a new picture differs from the one before it, as the rectangle around
+// them (in picture pixels); where the two cannot be compared pixel by pixel, the rectangle
+// around both.
+QRect changedPixels(const QImage& before, const QImage& now);
+
 // Compares each control with how it looked when last asked, and damages the places where it
-// looked different: the union of its old and new painted bounds.
+// looked different: the union of its old and new painted bounds. Once every control's look has
+// been read, asking again takes no memory.
 class ControlDamage {
   public:
     QRegion take(const std::vector<std::unique_ptr<Control>>& controls);
 
   private:
     std::vector<ControlLook> looks_;
+    ControlLook now_;
 };
 
 } // namespace forms

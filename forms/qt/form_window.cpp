@@ -116,9 +116,8 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
         auto* animation = dynamic_cast<QtAnimatedPicture*>(control->animation.get());
         if (!animation) continue;
         connect(animation, &QtAnimatedPicture::animationFinished, this, &FormWindow::sync);
-        connect(animation, &QtAnimatedPicture::frameChanged, this, [this, c = control.get()] {
-            update(pixelOf(c->left), pixelOf(c->top), pixelOf(c->width), pixelOf(c->height));
-        });
+        connect(animation, &QtAnimatedPicture::frameChanged, this,
+                [this, c = control.get(), animation] { showNewFrame(*c, *animation); });
     }
     const QSize size(pixelOf(form.scaleWidth()), pixelOf(form.scaleHeight()));
     resize(size);
@@ -225,6 +224,20 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         player->paintPicture(painter, QRect(pixelOf(control->left), pixelOf(control->top),
                                             pixelOf(control->width), pixelOf(control->height)));
     framePainted();
+}
+
+void FormWindow::showNewFrame(const Control& control, const AnimatedPicture& animation) {
+    // Most frames of an animation change a small part of the picture: only that part is
+    // repainted. The frames are told apart by their pixels, as the frame before may have been
+    // any frame of the animation or of a file shown before.
+    QImage frame = animation.currentFrame();
+    QImage& shown = shownFrames_[&control];
+    const QRect changed = changedPixels(shown, frame);
+    shown = std::move(frame);
+    const QRect bounds(pixelOf(control.left), pixelOf(control.top), pixelOf(control.width),
+                       pixelOf(control.height));
+    const QRect area = changed.translated(bounds.topLeft()).intersected(bounds);
+    if (!area.isEmpty()) update(area);
 }
 
 void FormWindow::press(QMouseEvent* event, bool doubleClick) {

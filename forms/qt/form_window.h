@@ -8,10 +8,12 @@
 // inside a modal moment when a test asks them to.
 #pragma once
 
+#include "forms/animated_picture.h"
 #include "forms/form.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <map>
@@ -62,6 +64,8 @@ class FormWindow : public QWidget {
 
   private:
     void press(QMouseEvent* event, bool doubleClick);
+    // Repaints the pixels in which an animated picture's new frame differs from its last one.
+    void showNewFrame(const Control& control, const AnimatedPicture& animation);
     void onTimer();
     void updatePointer();
     void scheduleTimer();
@@ -85,6 +89,8 @@ class FormWindow : public QWidget {
     qint64 shownImage_ = 0;
     // The media-player controls and their players, whose pictures the window paints.
     std::vector<std::pair<const Control*, QtMediaPlayer*>> players_;
+    // The frame each animated picture showed last.
+    std::map<const Control*, QImage> shownFrames_;
     bool syncing_ = false;
 };
 

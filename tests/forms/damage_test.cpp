@@ -257,3 +257,33 @@ TEST(ShapeFill, LooksTheSameInAWholeAndAPartialRepaint) {
     for (int x = piece.left(); x <= piece.right(); ++x)
         EXPECT_EQ(part.pixel(x, 82), whole.pixel(x, 82)) << x;
 }
+
+// A new frame of an animated picture repaints the rectangle around the pixels that differ from
+// the frame before; frames that cannot be compared pixel by pixel repaint the whole of both.
+TEST(ChangedPixels, AreTheRectangleAroundThePixelsThatDiffer) {
+    QImage before(40, 30, QImage::Format_ARGB32);
+    before.fill(Qt::white);
+    const auto with = [&](std::initializer_list<QPoint> points) {
+        QImage now = before.copy();
+        for (const QPoint& p : points)
+            now.setPixel(p, qRgb(0, 0, 255));
+        return now;
+    };
+    struct Case {
+        const char* name;
+        QImage before, now;
+        QRect changed;
+    };
+    const Case cases[] = {
+        {"the same frame", before, before.copy(), QRect()},
+        {"one pixel", before, with({{7, 5}}), QRect(7, 5, 1, 1)},
+        {"the corners of a block", before, with({{3, 20}, {12, 9}}), QRect(3, 9, 10, 12)},
+        {"the first and last pixels", before, with({{0, 0}, {39, 29}}), QRect(0, 0, 40, 30)},
+        {"no frame before", QImage(), before, QRect(0, 0, 40, 30)},
+        {"a larger frame", before, QImage(50, 20, QImage::Format_ARGB32), QRect(0, 0, 50, 30)},
+        {"another format", before, before.convertToFormat(QImage::Format_RGB32),
+         QRect(0, 0, 40, 30)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(changedPixels(c.before, c.now), c.changed) << c.name;
+}
