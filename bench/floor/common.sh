@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared pieces of the floor comparisons: starting a program or a floor window on the display,
 # finding its window, and the median and spread of a column of ratios.
 #
