@@ -1,6 +1,6 @@
 // The diagram engine's handlers against the frame budget: drawing each diagram, one click of the
 // view button, one drag step per drag rule and diagram, and one area fill.
-#include "bench/water_window.h"
+#include "tests/phasediagram/ready_window.h"
 
 #include <benchmark/benchmark.h>
 #include <iterator>
@@ -38,7 +38,7 @@ const DiagramView diagramViews[] = {
 
 void drawDiagram(benchmark::State& state) {
     const DiagramView& view = diagramViews[state.range(0)];
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     view.show(w.window);
     state.SetLabel(std::string("code ") + view.code);
     for (auto _ : state)
@@ -60,7 +60,7 @@ const MenuItem menuItems[] = {
 
 void chooseDiagram(benchmark::State& state) {
     const MenuItem& item = menuItems[state.range(0)];
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     const std::string menu = item.menu;
     state.SetLabel(menu + "(" + std::to_string(item.index) + ")");
     for (auto _ : state) {
@@ -76,7 +76,7 @@ BENCHMARK(chooseDiagram)->DenseRange(0, std::size(menuItems) - 1)->Unit(benchmar
 
 // One click of the view button: wipe, redraw and rebuild the regions of the other view.
 void toggleTxView(benchmark::State& state) {
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     const auto item = static_cast<forms::Integer>(state.range(0));
     w.window.ShowGasLiquidDiagram(item);
     state.SetLabel("mnuQY(" + std::to_string(item) + ")");
@@ -86,7 +86,7 @@ void toggleTxView(benchmark::State& state) {
 BENCHMARK(toggleTxView)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void waterDragStep(benchmark::State& state) {
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     w.window.StartDrag({forms::LeftButton, 0, 300, 200});
     if (w.window.engine().drag.dragging != forms::True)
         state.SkipWithError("the drag did not start");
@@ -115,7 +115,7 @@ const DragLine dragLines[] = {
 
 void diagramDragStep(benchmark::State& state) {
     const DragLine& line = dragLines[state.range(0)];
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     line.show(w.window);
     state.SetLabel(std::string("code ") + line.code);
     w.window.StartDrag({forms::LeftButton, 0, line.downX, 160});
@@ -128,7 +128,7 @@ void diagramDragStep(benchmark::State& state) {
 BENCHMARK(diagramDragStep)->DenseRange(0, std::size(dragLines) - 1)->Unit(benchmark::kMicrosecond);
 
 void waterAreaFill(benchmark::State& state) {
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     for (auto _ : state)
         w.window.IdentifyElement({forms::RightButton, 0, 300, 400});
 }
@@ -136,7 +136,7 @@ BENCHMARK(waterAreaFill)->Unit(benchmark::kMicrosecond);
 
 // The gradient fill of the solid area, the largest grid of the two dot fills.
 void gradientFill(benchmark::State& state) {
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     for (auto _ : state) {
         w.window.engine().sharedCounter = 1;
         w.window.FillRegionDots(3);

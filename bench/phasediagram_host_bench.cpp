@@ -2,15 +2,15 @@
 // offscreen: a drag step of the water diagram (goal: at most 0.2 ms) and a move with no button
 // held that changes nothing (goal: at most 0.05 ms, and nothing repainted). Each runs with the
 // host that repaints only what changed and, for comparison, with a full repaint per event.
-#include "bench/offscreen_host.h"
-#include "bench/water_window.h"
+#include "tests/phasediagram/ready_window.h"
+#include "tests/support/offscreen_host.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 template <typename Host> void waterDragStepShown_goal200us(benchmark::State& state) {
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     Host host;
     host.show(w.window);
     w.window.pointerPress(forms::LeftButton, 0, 300, 200);
@@ -24,12 +24,13 @@ template <typename Host> void waterDragStepShown_goal200us(benchmark::State& sta
         host.show(w.window);
     }
 }
-BENCHMARK_TEMPLATE(waterDragStepShown_goal200us, bench::DamageHost)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(waterDragStepShown_goal200us, bench::FullRepaintHost)
+BENCHMARK_TEMPLATE(waterDragStepShown_goal200us, forms::testing::DamageHost)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(waterDragStepShown_goal200us, forms::testing::FullRepaintHost)
     ->Unit(benchmark::kMicrosecond);
 
 template <typename Host> void hoverMoveShown_goal50us(benchmark::State& state) {
-    bench::WaterWindow w;
+    phasediagram::testing::WaterWindow w;
     Host host;
     w.window.pointerMove(0, 0, 300, 200); // the hand pointer is on
     host.show(w.window);
@@ -40,7 +41,9 @@ template <typename Host> void hoverMoveShown_goal50us(benchmark::State& state) {
         host.show(w.window);
     }
 }
-BENCHMARK_TEMPLATE(hoverMoveShown_goal50us, bench::DamageHost)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(hoverMoveShown_goal50us, bench::FullRepaintHost)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(hoverMoveShown_goal50us, forms::testing::DamageHost)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(hoverMoveShown_goal50us, forms::testing::FullRepaintHost)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

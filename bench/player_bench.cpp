@@ -1,9 +1,9 @@
 // Cost of one step of a window-edge drag in the clip player, the whole path: the proportion rule
 // with its layout, then the window painted offscreen (goal: at most 2 ms), with the host that
 // repaints only what changed and, for comparison, the whole window composed afresh.
-#include "bench/offscreen_host.h"
 #include "player/player_window.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/offscreen_host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,8 @@ template <typename Host> void resizeStep_goal2ms(benchmark::State& state) {
         host.show(window);
     }
 }
-BENCHMARK_TEMPLATE(resizeStep_goal2ms, bench::DamageHost)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(resizeStep_goal2ms, bench::FullRepaintHost)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(resizeStep_goal2ms, forms::testing::DamageHost)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(resizeStep_goal2ms, forms::testing::FullRepaintHost)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,11 +2,11 @@
 // most 0.1 ms a tick, on one thread; the handler alone is in roundtrip_bench), and a resize of
 // the window to 2560 x 1440 (goal: at most 20 ms).
 #include "bench/leg_ticks.h"
-#include "bench/offscreen_host.h"
 #include "demos/vasko/stage_tables.h"
 #include "demos/vasko/volume_work_window.h"
 #include "forms/units.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/offscreen_host.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -22,8 +22,9 @@ template <typename Host> void reversibleTickShown_goal100us(benchmark::State& st
         },
         vasko::reversible, [&host](forms::Form& window) { host.show(window); });
 }
-BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::DamageHost)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, bench::FullRepaintHost)
+BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, forms::testing::DamageHost)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(reversibleTickShown_goal100us, forms::testing::FullRepaintHost)
     ->Unit(benchmark::kMicrosecond);
 
 // A window in the middle of its reversible leg grows to 2560 x 1440 and shows.
@@ -44,8 +45,9 @@ template <typename Host> void resizeToLargeShown_goal20ms(benchmark::State& stat
         host.show(window);
     }
 }
-BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, bench::DamageHost)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, bench::FullRepaintHost)
+BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, forms::testing::DamageHost)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(resizeToLargeShown_goal20ms, forms::testing::FullRepaintHost)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

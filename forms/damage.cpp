@@ -107,39 +107,39 @@ QRect paintedBounds(const Control& c) {
     return r.adjusted(-margin, -margin, margin, margin);
 }
 
-ControlLook lookOf(const Control& c) {
+void readLook(ControlLook& look, const Control& c) {
     // A hosted player shows its clip's picture even while the control itself is hidden.
-    const bool shown = c.visible || (c.player && c.player->showsPicture());
-    if (!shown) return {};
-    ControlLook look{.shown = true,
-                     .kind = c.kind,
-                     .bounds = paintedBounds(c),
-                     .caption = c.caption,
-                     .enabled = c.enabled,
-                     .value = c.value,
-                     .foreColour = c.foreColour,
-                     .backColour = c.backColour,
-                     .borderColour = c.borderColour,
-                     .fillColour = c.fillColour,
-                     .transparent = c.transparent,
-                     .multiLine = c.multiLine,
-                     .wordWrap = c.wordWrap,
-                     .border = c.border,
-                     .graphical = c.graphical,
-                     .font = c.font,
-                     .alignment = c.alignment,
-                     .shape = c.shape,
-                     .borderWidth = c.borderWidth,
-                     .borderStyle = c.borderStyle,
-                     .fillStyle = c.fillStyle,
-                     .picture = c.picture.cacheKey(),
-                     .verticalScrollBar = c.verticalScrollBar,
-                     .firstLine = c.firstLine};
-    if (c.kind == ControlKind::Line) {
-        look.end1 = QPoint(pixelOf(c.x1), pixelOf(c.y1));
-        look.end2 = QPoint(pixelOf(c.x2), pixelOf(c.y2));
+    if (!(c.visible || (c.player && c.player->showsPicture()))) {
+        look = ControlLook{}; // every hidden control looks the same
+        return;
     }
-    return look;
+    look.shown = true;
+    look.kind = c.kind;
+    look.bounds = paintedBounds(c);
+    const bool line = c.kind == ControlKind::Line;
+    look.end1 = line ? QPoint(pixelOf(c.x1), pixelOf(c.y1)) : QPoint();
+    look.end2 = line ? QPoint(pixelOf(c.x2), pixelOf(c.y2)) : QPoint();
+    look.caption = c.caption;
+    look.enabled = c.enabled;
+    look.value = c.value;
+    look.foreColour = c.foreColour;
+    look.backColour = c.backColour;
+    look.borderColour = c.borderColour;
+    look.fillColour = c.fillColour;
+    look.transparent = c.transparent;
+    look.multiLine = c.multiLine;
+    look.wordWrap = c.wordWrap;
+    look.border = c.border;
+    look.graphical = c.graphical;
+    look.font = c.font;
+    look.alignment = c.alignment;
+    look.shape = c.shape;
+    look.borderWidth = c.borderWidth;
+    look.borderStyle = c.borderStyle;
+    look.fillStyle = c.fillStyle;
+    look.picture = c.picture.cacheKey();
+    look.verticalScrollBar = c.verticalScrollBar;
+    look.firstLine = c.firstLine;
 }
 
 std::vector<QRect> repaintPieces(const QRegion& damage) {
@@ -200,10 +200,11 @@ QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& control
     QRegion damage;
     looks_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        ControlLook now = lookOf(*controls[i]);
-        if (now == looks_[i]) continue;
-        damage += changedArea(looks_[i], now);
-        looks_[i] = std::move(now);
+        readLook(now_, *controls[i]);
+        if (now_ == looks_[i]) continue;
+        damage += changedArea(looks_[i], now_);
+        // The look taken over hands its strings back for the next reading.
+        std::swap(looks_[i], now_);
     }
     return damage;
 }

@@ -36,7 +36,8 @@ struct ControlLook {
     bool operator==(const ControlLook&) const = default;
 };
 
-ControlLook lookOf(const Control& control);
+// Reads a control's look into a look read before, whose strings keep their memory.
+void readLook(ControlLook& look, const Control& control);
 
 // The window pixels that may differ between two looks of one control.
 QRegion changedArea(const ControlLook& before, const ControlLook& now);
@@ -49,13 +50,15 @@ std::vector<QRect> repaintPieces(const QRegion& damage);
 QRegion repaintArea(const QRegion& damage);
 
 // Compares each control with how it looked when last asked, and damages the places where it
-// looked different: the union of its old and new painted bounds.
+// looked different: the union of its old and new painted bounds. Once every control's look has
+// been read, asking again takes no memory.
 class ControlDamage {
   public:
     QRegion take(const std::vector<std::unique_ptr<Control>>& controls);
 
   private:
     std::vector<ControlLook> looks_;
+    ControlLook now_;
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 // check marks, view button, diagram state and hit regions), whatever was shown, drawn and filled
 // before. And a thousand choices leave the memory flat.
 #include "tests/phasediagram/engine_fixture.h"
+#include "tests/phasediagram/ready_window.h"
 
 #include <algorithm>
 #include <fstream>
@@ -82,16 +83,6 @@ Snapshot snapshot(PhaseDiagramWindow& window) {
         }
     return s;
 }
-
-// A window past its title screen.
-struct ReadyWindow {
-    forms::testing::FakeServices fakes;
-    PhaseDiagramWindow window{fakes.services};
-    ReadyWindow() {
-        window.load();
-        advance(window, 10100);
-    }
-};
 
 // What a choice leaves in a fresh window.
 const std::vector<Snapshot>& references() {

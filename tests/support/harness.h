@@ -3,6 +3,7 @@
 
 #include "forms/form.h"
 #include "forms/media_player.h"
+#include "tests/support/offscreen_host.h"
 
 #include <QImage>
 #include <QPainter>
@@ -49,16 +50,12 @@ inline Colour shownPixel(const QImage& image, int x, int y) {
 // does. After a change of size the image starts over in magenta, so a change the form failed
 // to report shows. Returns what changed.
 inline QRegion repaintChanges(QImage& shown, Form& form) {
-    const QRegion changed = form.takeDamage();
     const QSize size(form.surface().width(), form.surface().height());
     if (shown.size() != size) {
         shown = QImage(size, QImage::Format_RGB32);
         shown.fill(Qt::magenta);
     }
-    if (changed.isEmpty()) return changed;
-    QPainter painter(&shown);
-    form.paint(painter, repaintArea(changed));
-    return changed;
+    return paintDamage(shown, form);
 }
 
 } // namespace forms::testing
