@@ -257,4 +257,3 @@ TEST(ShapeFill, LooksTheSameInAWholeAndAPartialRepaint) {
     for (int x = piece.left(); x <= piece.right(); ++x)
         EXPECT_EQ(part.pixel(x, 82), whole.pixel(x, 82)) << x;
 }
-
