@@ -4,17 +4,16 @@
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
 #include "player/player_window.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,28 +24,6 @@ using namespace forms::testing;
 using forms::qt::QtMediaPlayer;
 
 namespace {
-
-// A call that waits this long has hung: the window would stand frozen. The margin holds on a
-// loaded machine; how fast the calls really are is measured in bench/media_player_bench.
-constexpr qint64 promptMs = 5000;
-
-// Lets the media framework's messages arrive for a while.
-void runEvents(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs events until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) return false;
-        runEvents(20);
-    }
-    return true;
-}
 
 qint64 durationOf(const std::function<void()>& call) {
     QElapsedTimer clock;

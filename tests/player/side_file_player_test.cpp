@@ -3,37 +3,16 @@
 #include "forms/qt/qt_media_player.h"
 #include "forms/side_file.h"
 #include "tests/support/bad_files.h"
+#include "tests/support/event_wait.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
 using namespace forms::testing;
 
 namespace {
-
-// A call that waits this long has hung; a FIFO without a writer would make it wait for good.
-constexpr qint64 promptMs = 5000;
-
-void runEvents(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) return false;
-        runEvents(20);
-    }
-    return true;
-}
 
 TEST(MediaPlayerSideFiles, AFileThatMayNotBeOpenedPlaysAsSilence) {
     QTemporaryDir folder;
