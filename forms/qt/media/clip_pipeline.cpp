@@ -10,6 +10,7 @@
 #include <gst/video/video.h>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace forms::qt {
 
@@ -37,12 +38,13 @@ QImage imageOf(GstSample* sample) {
 } // namespace
 
 // What GStreamer's streaming threads hand to the pipeline's owner: the latest picture, and the
-// news that the bus holds messages. Each is posted once until taken; nothing is posted once the
-// owner has gone.
+// bus's messages. Each is posted once until taken; nothing is posted once the owner has gone.
 struct ClipRelay {
     std::mutex lock;
     ClipPipeline* owner = nullptr;
     QImage frame;
+    // The kinds of the bus's messages not yet taken, in order: the owner needs no more of them.
+    std::vector<GstMessageType> messages;
     bool framePosted = false;
     bool messagesPosted = false;
 
@@ -100,11 +102,15 @@ GstFlowReturn onSample(GstAppSink* sink, gpointer data) {
     return GST_FLOW_OK;
 }
 
-GstBusSyncReply onMessage(GstBus*, GstMessage*, gpointer data) {
+// The message is kept in the relay rather than passed on to the bus: a message passed on reaches
+// the bus only after this handler returns, so the owner, woken here, could look before it is
+// there and never learn of it (an end of stream, the last message, would be lost).
+GstBusSyncReply onMessage(GstBus*, GstMessage* message, gpointer data) {
     ClipRelay& relay = relayOf(data);
     const std::lock_guard hold(relay.lock);
+    relay.messages.push_back(GST_MESSAGE_TYPE(message));
     relay.post(&ClipRelay::messagesPosted, &ClipPipeline::takeMessages);
-    return GST_BUS_PASS; // the owner pops it
+    return GST_BUS_DROP;
 }
 
 // libav's decoders start a thread per core by default, each with its own frames: the clips
@@ -239,14 +245,13 @@ void ClipPipeline::takeFrame() {
 }
 
 void ClipPipeline::takeMessages() {
+    std::vector<GstMessageType> messages;
     {
         const std::lock_guard hold(relay_->lock);
         relay_->messagesPosted = false;
+        messages.swap(relay_->messages);
     }
-    GstBus* bus = gst_element_get_bus(pipeline_->playbin);
-    while (GstMessage* message = gst_bus_pop(bus)) {
-        const GstMessageType type = GST_MESSAGE_TYPE(message);
-        gst_message_unref(message);
+    for (const GstMessageType type : messages) {
         if (type == GST_MESSAGE_EOS) {
             // Paused at its end, the clip keeps its last picture and no thread of its runs on.
             ended_ = true;
@@ -262,12 +267,10 @@ void ClipPipeline::takeMessages() {
             if (!hadPicture && hasVideo_ && pictureAppeared) pictureAppeared();
         }
         if (type == GST_MESSAGE_ERROR) {
-            gst_object_unref(bus);
             if (failed) failed(); // may drop this pipeline
             return;
         }
     }
-    gst_object_unref(bus);
 }
 
 } // namespace forms::qt
