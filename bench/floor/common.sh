@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Shared pieces of the floor comparisons: starting a program or a floor window on the display,
-# finding its window, and the median and spread of a column of ratios.
+# finding its window, dragging in it, and the median and spread of a column of ratios.
 #
 # Needs FLOOR_BIN (the folder of the floor tools: empty, emptytick, emptytrack, ticks, evlat,
 # firstpaint) and DISPLAY (an X server such as Xvfb, with a black root for firstpaint).
@@ -79,4 +79,16 @@ summary() {
         if (NR == 0) exit 1
         m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "median %.2f  min %.2f  max %.2f  (%d rounds)\n", m, v[1], v[NR], NR }'
+}
+
+# Drags with button 1 held in the window, from x y to x y in ten steps.
+drag() {
+    local step
+    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+    for step in $(seq 10); do
+        xdotool mousemove --window "$1" $(($2 + ($4 - $2) * step / 10)) $(($3 + ($5 - $3) * step / 10))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+    sleep 0.3
 }

@@ -29,14 +29,9 @@ window_origin() {
 }
 
 close_switch() {
-    local w=$1 x1 y1 x2 y2
+    local x1 y1 x2 y2
     read -r x1 y1 x2 y2 <<<"$2"
-    xdotool mousemove --window "$w" "$x1" "$y1" mousedown 1
-    sleep 0.05
-    xdotool mousemove --window "$w" "$x2" "$y2"
-    sleep 0.05
-    xdotool mouseup 1
-    sleep 0.3
+    drag "$1" "$x1" "$y1" "$x2" "$y2"
 }
 
 # evlat's report → "cpu_per_move_ms area_per_move" (program and X server CPU together).

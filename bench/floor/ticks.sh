@@ -23,16 +23,6 @@ done
 shift $((OPTIND - 1))
 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
-drag() { # window, from x y, to x y, in ten steps
-    local step
-    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
-    for step in $(seq 10); do
-        xdotool mousemove --window "$1" $(($2 + ($4 - $2) * step / 10)) $(($3 + ($5 - $3) * step / 10))
-        sleep 0.03
-    done
-    xdotool mouseup 1
-    sleep 0.3
-}
 
 # Drives a program's window into the animation the scenario measures.
 drive() {
