@@ -8,6 +8,7 @@
 #include "phasediagram/window_description.h"
 
 #include <algorithm>
+#include <future>
 
 namespace phasediagram {
 
@@ -42,8 +43,11 @@ void PhaseDiagramWindow::Host::focusPicture(int index) {
 }
 
 PhaseDiagramWindow::PhaseDiagramWindow(forms::Services& services)
+    : PhaseDiagramWindow(services, std::async(std::launch::async, backgroundPicture)) {}
+
+PhaseDiagramWindow::PhaseDiagramWindow(forms::Services& services, std::future<QImage> background)
     : forms::Form(services, windowDescription(programIcon())) {
-    control("Picture1", picture_index::background).picture = backgroundPicture();
+    control("Picture1", picture_index::background).picture = background.get();
     control("Picture1", picture_index::handPointer).picture = handCursorImage();
     control("Picture1", picture_index::eraserPointer).picture = eraserCursorImage();
 

@@ -9,6 +9,7 @@
 #include "phasediagram/program_windows.h"
 #include "phasediagram/whiteboard/whiteboard.h"
 
+#include <future>
 #include <string>
 
 namespace phasediagram {
@@ -71,6 +72,8 @@ class PhaseDiagramWindow : public forms::Form {
     whiteboard::Whiteboard whiteboard{*this};
 
   private:
+    // The background picture is drawn on a thread of its own while the window is described.
+    PhaseDiagramWindow(forms::Services& services, std::future<QImage> background);
     // The window as the engine sees it.
     class Host : public EngineHost {
       public:
