@@ -1,5 +1,7 @@
 #include "forms/qt/first_frame.h"
 
+#include "forms/qt/display_round_trip.h"
+
 #include <QTimer>
 #include <utility>
 #include <vector>
@@ -22,6 +24,9 @@ std::vector<std::function<void()>>& waitingWork() {
 void release() {
     if (stage == Stage::Painted) return;
     stage = Stage::Painted;
+    // The frame is on its way to the screen once the paint has returned, but the X server may
+    // not have put it there yet: what waited for it starts only once it has.
+    waitForDisplay();
     for (auto& work : std::exchange(waitingWork(), {}))
         work();
 }
