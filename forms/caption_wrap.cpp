@@ -79,6 +79,12 @@ std::vector<Piece> piecesOf(const QString& paragraph, const QFontMetricsF& metri
 
 void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
                    ClosingBlanks closingBlanks, QStringList& lines) {
+    // Most captions fit their place whole, closing blanks and all: then no shorter start of them
+    // can break, and one measure spares measuring it word by word.
+    if (metrics.horizontalAdvance(paragraph) <= width) {
+        lines << paragraph;
+        return;
+    }
     QString line;
     const std::vector<Piece> pieces = piecesOf(paragraph, metrics, width, line);
     bool lineHasWord = false;
