@@ -8,7 +8,7 @@ namespace forms {
 namespace {
 
 constexpr std::size_t largePage = std::size_t{2} << 20;
-constexpr qsizetype largeImageBytes = qsizetype{1} << 20;
+constexpr qsizetype largeImageBytes = qsizetype{1} << 18;
 
 struct Mapping {
     void* start;

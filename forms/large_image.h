@@ -5,10 +5,11 @@
 
 namespace forms {
 
-// A new image of this size and format, its pixels not yet set. An image of a megabyte or more
-// takes its memory in 2 MB pages where the system offers them: a window-sized image is written
-// whole as soon as it is made, and on some machines the first write to each 4 KB page costs ten
-// microseconds, a few milliseconds for the window.
+// A new image of this size and format, its pixels not yet set. An image of a quarter megabyte or
+// more (the smallest window's) takes its memory in 2 MB pages where the system offers them: a
+// window-sized image is written whole as soon as it is made, and on some machines the first write
+// to each 4 KB page costs ten microseconds or more, a few milliseconds for the window, against a
+// fifth of a millisecond for its one large page.
 QImage makeLargeImage(QSize size, QImage::Format format);
 
 } // namespace forms

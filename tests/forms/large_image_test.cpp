@@ -20,6 +20,8 @@ struct Case {
 // writable image whose copies are independent and outlive it.
 TEST(LargeImage, IsAWholeImageWhateverItsMemory) {
     const Case cases[] = {{{40, 30}, QImage::Format_RGB32, false},
+                          {{255, 256}, QImage::Format_RGB32, false},
+                          {{360, 318}, QImage::Format_RGB32, true},
                           {{800, 600}, QImage::Format_RGB32, true},
                           {{601, 500}, QImage::Format_ARGB32_Premultiplied, true},
                           {{2560, 1440}, QImage::Format_RGB32, true}};
