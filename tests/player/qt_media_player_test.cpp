@@ -248,8 +248,8 @@ TEST_F(QtMediaPlayerTest, SoundDecodersReadMidiAndWavOnly) {
     // Two seconds of 16-bit mono at 22050 Hz, the tone's peak as written.
     const auto tone = forms::qt::soundDecoderFor(folder.filePath("tone.wav"));
     ASSERT_NE(tone, nullptr);
-    EXPECT_EQ(tone->format().sampleRate(), 22050);
-    EXPECT_EQ(tone->format().channelCount(), 1);
+    EXPECT_EQ(tone->format().sampleRate, 22050);
+    EXPECT_EQ(tone->format().channelCount, 1);
     EXPECT_EQ(tone->lengthMs(), 2000);
     std::vector<qint16> samples(22050 * 2 + 100);
     EXPECT_EQ(tone->read(reinterpret_cast<char*>(samples.data()), samples.size() * 2),
@@ -259,7 +259,7 @@ TEST_F(QtMediaPlayerTest, SoundDecodersReadMidiAndWavOnly) {
     // Four half-second notes: about two seconds of stereo sound that is not silent.
     const auto tune = forms::qt::soundDecoderFor(folder.filePath("tune.mid"));
     ASSERT_NE(tune, nullptr);
-    EXPECT_EQ(tune->format().channelCount(), 2);
+    EXPECT_EQ(tune->format().channelCount, 2);
     EXPECT_GE(tune->lengthMs(), 1950);
     EXPECT_LT(tune->lengthMs(), 3000);
     std::vector<qint16> stereo(4096);

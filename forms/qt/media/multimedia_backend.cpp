@@ -1,7 +1,7 @@
 #include "forms/qt/media/multimedia_backend.h"
 
-#include "forms/qt/media/audio_thread.h"
 #include "forms/qt/media/clip_library.h"
+#include "forms/qt/media/sound_server.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -12,7 +12,7 @@
 namespace forms::qt {
 
 MultimediaBackend::MultimediaBackend() {
-    prepareAudioOutput();
+    SoundServer::instance();
 }
 
 MultimediaBackend::~MultimediaBackend() {

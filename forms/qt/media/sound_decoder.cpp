@@ -13,14 +13,6 @@ namespace {
 constexpr char midiConfig[] = "/etc/wildmidi/wildmidi.cfg";
 constexpr int midiRate = 44100;
 
-QAudioFormat pcmFormat(int rate, int channels) {
-    QAudioFormat format;
-    format.setSampleRate(rate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
 // Tunes open on a worker thread while another may be playing: every call into the synthesiser
 // holds this lock.
 std::mutex& synthesiser() {
@@ -48,7 +40,7 @@ class MidiDecoder : public SoundDecoder {
     MidiDecoder(const MidiDecoder&) = delete;
     MidiDecoder& operator=(const MidiDecoder&) = delete;
 
-    QAudioFormat format() const override { return pcmFormat(midiRate, 2); }
+    SoundFormat format() const override { return {midiRate, 2}; }
     qint64 read(char* data, qint64 maxSize) override {
         constexpr qint64 frameBytes = 4; // two 16-bit channels
         const auto size = static_cast<uint32_t>(std::min<qint64>(maxSize, 1 << 20));
@@ -74,7 +66,7 @@ class WaveDecoder : public SoundDecoder {
     WaveDecoder(const WaveDecoder&) = delete;
     WaveDecoder& operator=(const WaveDecoder&) = delete;
 
-    QAudioFormat format() const override { return pcmFormat(info_.samplerate, info_.channels); }
+    SoundFormat format() const override { return {info_.samplerate, info_.channels}; }
     qint64 read(char* data, qint64 maxSize) override {
         const qint64 frameBytes = 2 * static_cast<qint64>(info_.channels);
         const sf_count_t frames =

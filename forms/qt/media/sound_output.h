@@ -1,4 +1,4 @@
-// One decoded sound playing on the default audio output.
+// One decoded sound playing on the sound server's default output.
 #pragma once
 
 #include "forms/qt/media/sound_decoder.h"
@@ -10,10 +10,10 @@ namespace forms::qt {
 
 class SoundStream;
 
-// Starts playing at once. The audio output lives on the audio thread (audio_thread.h) and pulls
-// the samples as it needs them, so a long tune is never held decoded whole. Without an audio
-// device the sound plays silently: its position still runs to its end. The calls are made on
-// the thread that made it and never wait for the audio output.
+// Starts playing at once: the stream opens as soon as the connection to the sound server is
+// ready (sound_server.h), and the server pulls the samples as it needs them, so a long tune is
+// never held decoded whole. Without a sound server the sound plays silently: its position still
+// runs to its end. The calls are made on the thread that made it and never wait for the server.
 class SoundOutput {
   public:
     SoundOutput(std::unique_ptr<SoundDecoder> decoder, bool muted);
@@ -30,8 +30,8 @@ class SoundOutput {
 
   private:
     qint64 lengthMs_;
-    SoundStream* stream_; // on the audio thread, and deleted there
-    // The position runs on a clock of its own, so it is the same with or without a device.
+    std::shared_ptr<SoundStream> stream_; // also held by its opening until the server is ready
+    // The position runs on a clock of its own, so it is the same with or without a server.
     QElapsedTimer running_;
     qint64 playedBeforeMs_ = 0; // played before the last pause
 };
