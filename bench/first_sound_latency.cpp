@@ -3,10 +3,11 @@
 // nothing of the sound path is loaded yet. Needs a sound server whose default sink's monitor it
 // records; scripts/first-sound-latency.sh starts a private one and an X server and runs this.
 //
-//   first_sound_latency [--rounds N] [--probe LIBRARY] PROGRAM SOUND
+//   first_sound_latency [--rounds N] [--probe LIBRARY] SOUND PROGRAM...
 //
-// Each round starts PROGRAM from its own folder, finds the first audible sample played after
-// the start, and stops the program once it is heard (or after three seconds). The times:
+// Each round starts each PROGRAM in turn (several compare builds) from its own folder, finds the
+// first audible sample played after the start, and stops the program once it is heard (or after
+// three seconds). The times:
 //   start   the program is started (just before its process is made);
 //   cue     the program cues SOUND, the path ending the media player's file name. LIBRARY is
 //           bench/cue_probe.cpp, preloaded to note the program's first stat() of that path, which
@@ -96,6 +97,11 @@ void printSpread(const char* what, const std::vector<double>& values) {
 
 } // namespace
 
+// The times of one program over its rounds.
+struct Times {
+    std::vector<double> cues, sounds, delays;
+};
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int rounds = 15;
@@ -110,35 +116,47 @@ int main(int argc, char** argv) {
         else
             positional << args[i];
     }
-    if (positional.size() != 2) {
-        std::fprintf(stderr,
-                     "usage: first_sound_latency [--rounds N] [--probe LIBRARY] PROGRAM SOUND\n");
+    if (positional.size() < 2) {
+        std::fprintf(stderr, "usage: first_sound_latency [--rounds N] [--probe LIBRARY] SOUND "
+                             "PROGRAM...\n");
         return 2;
     }
-    const QString program = QFileInfo(positional[0]).absoluteFilePath();
-    const QString sound = positional[1];
+    const QString sound = positional.takeFirst();
+    QStringList programs;
+    for (const QString& program : positional)
+        programs << QFileInfo(program).absoluteFilePath();
     bench::SinkMonitor monitor(5);
     if (!monitor.start()) return 1;
     QTemporaryDir scratch;
     const QString cueFile = scratch.filePath(QStringLiteral("cue"));
 
-    std::vector<double> cues, sounds, delays;
-    std::printf("%5s %14s %16s %14s\n", "round", "start-cue ms", "start-sound ms", "cue-sound ms");
-    for (int i = 1; i <= rounds; ++i) {
-        const Round round = runOnce(monitor, program, probe, sound, cueFile);
-        const bool heard = round.soundMs != bench::SinkMonitor::none;
-        const bool cued = round.cueMs != bench::SinkMonitor::none;
-        std::printf("%5d %14s %16s %14s\n", i,
-                    cued ? qPrintable(QString::number(round.cueMs, 'f', 0)) : "-",
-                    heard ? qPrintable(QString::number(round.soundMs, 'f', 0)) : "not heard",
-                    cued && heard ? qPrintable(QString::number(round.soundMs - round.cueMs, 'f', 0))
-                                  : "-");
-        if (cued) cues.push_back(round.cueMs);
-        if (heard) sounds.push_back(round.soundMs);
-        if (cued && heard) delays.push_back(round.soundMs - round.cueMs);
+    std::vector<Times> times(programs.size());
+    std::printf("%5s %14s %16s %14s  %s\n", "round", "start-cue ms", "start-sound ms",
+                "cue-sound ms", "program");
+    // The programs take turns, so a machine busy for a while weighs on each alike.
+    for (int i = 1; i <= rounds; ++i)
+        for (qsizetype p = 0; p < programs.size(); ++p) {
+            const Round round = runOnce(monitor, programs[p], probe, sound, cueFile);
+            const bool heard = round.soundMs != bench::SinkMonitor::none;
+            const bool cued = round.cueMs != bench::SinkMonitor::none;
+            const auto ms = [](double value) { return QString::number(value, 'f', 0); };
+            std::printf("%5d %14s %16s %14s  %s\n", i, cued ? qPrintable(ms(round.cueMs)) : "-",
+                        heard ? qPrintable(ms(round.soundMs)) : "not heard",
+                        cued && heard ? qPrintable(ms(round.soundMs - round.cueMs)) : "-",
+                        qPrintable(QFileInfo(programs[p]).fileName()));
+            Times& those = times[static_cast<std::size_t>(p)];
+            if (cued) those.cues.push_back(round.cueMs);
+            if (heard) those.sounds.push_back(round.soundMs);
+            if (cued && heard) those.delays.push_back(round.soundMs - round.cueMs);
+        }
+    bool allHeard = true;
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        const Times& those = times[static_cast<std::size_t>(p)];
+        std::printf("== %s\n", qPrintable(programs[p]));
+        printSpread("start to cue", those.cues);
+        printSpread("start to sound", those.sounds);
+        printSpread("cue to sound", those.delays);
+        allHeard = allHeard && those.sounds.size() == static_cast<std::size_t>(rounds);
     }
-    printSpread("start to cue", cues);
-    printSpread("start to sound", sounds);
-    printSpread("cue to sound", delays);
-    return sounds.size() == static_cast<std::size_t>(rounds) ? 0 : 1;
+    return allHeard ? 0 : 1;
 }

@@ -12,7 +12,10 @@
 # the delay from above. With --no-probe the program runs untouched and only start to sound is
 # printed, to check that the probe changes nothing.
 #
-#   DISPLAY=:N bash scripts/first-sound-latency.sh [--rounds N] [--no-probe]
+#   DISPLAY=:N bash scripts/first-sound-latency.sh [--rounds N] [--no-probe] [--also PROGRAM]...
+# --also takes turns with another build of 相图 (a copy of the program beside the original, so
+# that it finds the same files and library), to compare two builds on a machine whose load
+# changes.
 # Without DISPLAY it starts an Xvfb of its own. Needs pulseaudio and pulseaudio-utils; does not
 # touch a running sound server.
 set -euo pipefail
@@ -22,11 +25,13 @@ cmake --build build --target first_sound_latency cue_probe phasediagram coursewa
 
 probe=(--probe build/bench/libcue_probe.so)
 rounds=(--rounds 15)
+programs=()
 while (($#)); do
     case $1 in
     --no-probe) probe=() ;;
     --rounds) rounds=(--rounds "$2") && shift ;;
-    *) echo "usage: first-sound-latency.sh [--rounds N] [--no-probe]" >&2 && exit 2 ;;
+    --also) programs+=("$2") && shift ;;
+    *) echo "usage: first-sound-latency.sh [--rounds N] [--no-probe] [--also PROGRAM]..." >&2 && exit 2 ;;
     esac
     shift
 done
@@ -41,5 +46,5 @@ if [[ -z ${DISPLAY:-} ]]; then
     export DISPLAY=:$number
 fi
 
-build/bench/first_sound_latency "${rounds[@]}" "${probe[@]}" build/phasediagram/相图 \
-    /Sound/Back.mid
+build/bench/first_sound_latency "${rounds[@]}" "${probe[@]}" /Sound/Back.mid \
+    build/phasediagram/相图 "${programs[@]}"
