@@ -35,19 +35,9 @@ void MultimediaBackend::setFileName(const std::string& path) {
         openClip(file);
 }
 
-// Opening a tune loads its instruments, which takes longer than showing a window: it happens
-// on a worker thread, and the sound starts once it is ready.
 void MultimediaBackend::openSound(const QString& file) {
-    using Opening = QFutureWatcher<std::unique_ptr<SoundDecoder>>;
-    auto* opening = new Opening(this);
-    connect(opening, &Opening::finished, this, [this, opening, request = request_] {
-        opening->deleteLater();
-        std::unique_ptr<SoundDecoder> decoder = opening->future().takeResult();
-        if (request != request_ || !decoder) return;
-        sound_ = std::make_unique<SoundOutput>(std::move(decoder), muted_);
-        if (paused_) sound_->pause();
-    });
-    opening->setFuture(QtConcurrent::run([file] { return soundDecoderFor(file); }));
+    sound_ = std::make_unique<SoundOutput>(file, muted_);
+    if (paused_) sound_->pause();
 }
 
 // The first clip waits for the clip library to load and GStreamer to start on a worker thread.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <mutex>
 #include <sndfile.h>
+#include <utility>
 #include <wildmidi_lib.h>
 
 namespace forms::qt {
@@ -30,12 +31,21 @@ bool midiReady() {
     return ready;
 }
 
+// The tune closed last stays open until the next tune has opened. WildMidi frees a tune's
+// instruments as soon as no open tune uses them, and loading them again takes longer than a
+// sound may wait: a tune cued again (the self-test's closing tune, the title music after a stop)
+// or another on the same instruments then starts at once. Called with the lock held.
+midi*& keptTune() {
+    static midi* tune = nullptr;
+    return tune;
+}
+
 class MidiDecoder : public SoundDecoder {
   public:
     explicit MidiDecoder(midi* tune) : tune_(tune) {}
     ~MidiDecoder() override {
         const std::lock_guard hold(synthesiser());
-        WildMidi_Close(tune_);
+        if (midi* kept = std::exchange(keptTune(), tune_)) WildMidi_Close(kept);
     }
     MidiDecoder(const MidiDecoder&) = delete;
     MidiDecoder& operator=(const MidiDecoder&) = delete;
@@ -84,6 +94,7 @@ std::unique_ptr<SoundDecoder> openMidi(const QString& path) {
     const std::lock_guard hold(synthesiser());
     if (!midiReady()) return nullptr;
     midi* tune = WildMidi_Open(QFile::encodeName(path).constData());
+    if (midi* kept = std::exchange(keptTune(), nullptr)) WildMidi_Close(kept);
     if (!tune) return nullptr;
     return std::make_unique<MidiDecoder>(tune);
 }

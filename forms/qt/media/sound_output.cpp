@@ -2,7 +2,10 @@
 
 #include "forms/qt/media/sound_server.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <pulse/context.h>
 #include <pulse/stream.h>
 #include <utility>
@@ -11,6 +14,8 @@
 namespace forms::qt {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // What the stream keeps queued. The sound server starts a stream once this much is queued and
 // sets its own latency near it: left to the server, a stream asks for two seconds, and a short
@@ -25,11 +30,31 @@ constexpr pa_usec_t refillUs = 10'000;
 // lock: the stream's requests come on the server's thread, the player's calls from its own.
 class SoundStream {
   public:
-    SoundStream(std::unique_ptr<SoundDecoder> decoder, bool muted)
-        : decoder_(std::move(decoder)), muted_(muted) {}
+    explicit SoundStream(bool muted) : muted_(muted) {}
     ~SoundStream() { close(); }
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
+
+    // Takes the opened file's decoder, off the server's lock, and opens the stream once the
+    // server is ready. A sound stopped meanwhile drops it.
+    static void take(const std::shared_ptr<SoundStream>& sound,
+                     std::unique_ptr<SoundDecoder> decoder) {
+        if (!decoder) return;
+        const SoundServer::Lock hold;
+        if (sound->closed_) return;
+        sound->lengthMs_ = decoder->lengthMs();
+        sound->decoder_ = std::move(decoder);
+        sound->openedAt_ = Clock::now().time_since_epoch().count();
+        SoundServer::instance().whenConnected(
+            [sound](pa_context* context) { sound->open(context); });
+    }
+    // When the file was opened, and its length; nothing until then.
+    std::optional<Clock::time_point> openedAt() const {
+        const Clock::rep at = openedAt_;
+        if (!at) return std::nullopt;
+        return Clock::time_point(Clock::duration(at));
+    }
+    qint64 lengthMs() const { return lengthMs_; }
 
     void open(pa_context* context) {
         if (closed_) return;
@@ -104,6 +129,9 @@ class SoundStream {
     }
 
     std::unique_ptr<SoundDecoder> decoder_;
+    // Set once by take(), read by the player's thread without the lock.
+    std::atomic<qint64> lengthMs_ = 0;
+    std::atomic<Clock::rep> openedAt_ = 0;
     bool muted_;
     bool paused_ = false;
     bool ended_ = false;
@@ -113,19 +141,18 @@ class SoundStream {
     std::vector<char> silence_;
 };
 
-SoundOutput::SoundOutput(std::unique_ptr<SoundDecoder> decoder, bool muted)
-    : lengthMs_(decoder->lengthMs()),
-      stream_(std::make_shared<SoundStream>(std::move(decoder), muted)) {
-    const SoundServer::Lock hold;
-    SoundServer::instance().whenConnected(
-        [stream = stream_](pa_context* context) { stream->open(context); });
-    running_.start();
+SoundOutput::SoundOutput(const QString& file, bool muted)
+    : stream_(std::make_shared<SoundStream>(muted)), since_(Clock::now()) {
+    // Opening a tune loads its instruments, which takes longer than showing a window: it
+    // happens on a worker thread, which hands the decoder straight to the stream.
+    QThreadPool::globalInstance()->start(
+        [stream = stream_, file] { SoundStream::take(stream, soundDecoderFor(file)); });
 }
 
 SoundOutput::~SoundOutput() {
     const SoundServer::Lock hold;
     stream_->close();
-    stream_.reset(); // under the lock: an opening still waiting may hold the other reference
+    stream_.reset(); // under the lock: the opening may hold the other reference
 }
 
 void SoundOutput::setMuted(bool muted) {
@@ -134,23 +161,33 @@ void SoundOutput::setMuted(bool muted) {
 }
 
 void SoundOutput::pause() {
-    if (!running_.isValid()) return;
+    if (!running_) return;
     playedBeforeMs_ = positionMs();
-    running_.invalidate();
+    running_ = false;
     const SoundServer::Lock hold;
     stream_->setPaused(true);
 }
 
 void SoundOutput::resume() {
-    if (running_.isValid()) return;
-    running_.start();
+    if (running_) return;
+    running_ = true;
+    since_ = Clock::now();
     const SoundServer::Lock hold;
     stream_->setPaused(false);
 }
 
 qint64 SoundOutput::positionMs() const {
-    const qint64 now = playedBeforeMs_ + (running_.isValid() ? running_.elapsed() : 0);
-    return std::min(now, lengthMs_);
+    const std::optional<Clock::time_point> opened = stream_->openedAt();
+    if (!opened) return 0;
+    const auto runningMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               Clock::now() - std::max(since_, *opened))
+                               .count();
+    const qint64 now = playedBeforeMs_ + (running_ ? std::max<qint64>(runningMs, 0) : 0);
+    return std::min(now, stream_->lengthMs());
+}
+
+bool SoundOutput::ended() const {
+    return stream_->openedAt() && positionMs() >= stream_->lengthMs();
 }
 
 } // namespace forms::qt
