@@ -3,6 +3,7 @@
 #include "forms/qt/media/clip_library.h"
 #include "forms/qt/media/sound_server.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPainter>
@@ -12,6 +13,10 @@
 namespace forms::qt {
 
 MultimediaBackend::MultimediaBackend() {
+    // A player's worker may make it, to start a sound without waiting for the player's thread;
+    // it lives on that thread all the same.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
     SoundServer::instance();
 }
 
