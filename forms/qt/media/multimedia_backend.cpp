@@ -1,7 +1,6 @@
 #include "forms/qt/media/multimedia_backend.h"
 
 #include "forms/qt/media/clip_library.h"
-#include "forms/qt/media/sound_server.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,7 +16,6 @@ MultimediaBackend::MultimediaBackend() {
     // it lives on that thread all the same.
     if (const QCoreApplication* application = QCoreApplication::instance())
         moveToThread(application->thread());
-    SoundServer::instance();
 }
 
 MultimediaBackend::~MultimediaBackend() {

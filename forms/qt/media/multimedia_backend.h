@@ -17,7 +17,6 @@ namespace forms::qt {
 // framework or reports an error.
 class MultimediaBackend : public QObject, public MediaBackend {
   public:
-    // Starts connecting to the sound server in the background, so the first sound is on time.
     MultimediaBackend();
     ~MultimediaBackend() override;
 

@@ -147,6 +147,8 @@ SoundOutput::SoundOutput(const QString& file, bool muted)
     // happens on a worker thread, which hands the decoder straight to the stream.
     QThreadPool::globalInstance()->start(
         [stream = stream_, file] { SoundStream::take(stream, soundDecoderFor(file)); });
+    // The first sound connects to the server meanwhile.
+    SoundServer::instance();
 }
 
 SoundOutput::~SoundOutput() {
