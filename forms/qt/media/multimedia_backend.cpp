@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -45,6 +46,14 @@ void MultimediaBackend::openSound(const QString& file) {
 
 // The first clip waits for the clip library to load and GStreamer to start on a worker thread.
 void MultimediaBackend::openClip(const QString& file) {
+    // A worker that made the backend for a file named as a sound may find a clip in it: the
+    // clip opens on the backend's own thread, where its objects live.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, file, request = request_] {
+            if (request == request_) openClip(file);
+        });
+        return;
+    }
     const QFuture<MakeClip> library = clipLibrary();
     if (library.isFinished()) {
         makeClip(library.result(), file);

@@ -12,8 +12,8 @@ namespace forms::qt {
 
 // The connection and the sounds' streams live on the client library's own thread, which runs
 // its main loop, so neither a slow server nor a busy window delays a sound or freezes the
-// window. Without a server the connection fails at once and every sound plays silently; no
-// server is ever started for the program.
+// window. Without a server the connection fails at once and the sound plays silently; the next
+// sound looks for the server again. No server is ever started for the program.
 class SoundServer {
   public:
     // The one connection: the first call starts connecting in the background, so a sound cued
@@ -38,6 +38,8 @@ class SoundServer {
 
   private:
     SoundServer();
+    void connect();
+    void disconnect();
     static void stateChanged(pa_context* context, void* self);
     void runWaitingWork(bool connected);
 
