@@ -6,9 +6,8 @@ set -euo pipefail
 packages=(
     # The build; Qt's CMake packages look up some of their dependencies with pkg-config.
     build-essential cmake ninja-build pkg-config
-    # Qt: windows and painting, sound output, its Chinese translations, the offscreen platform.
-    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
-    libqt6multimedia6
+    # Qt: windows and painting, its Chinese translations, the offscreen platform.
+    qt6-base-dev qt6-translations-l10n qt6-qpa-plugins
     # XCB, through which a window kept out of the taskbar says so on X11.
     libxcb1-dev
     # GStreamer: it plays the clips (the media library builds on its app and video libraries),
@@ -17,9 +16,11 @@ packages=(
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
-    # The sounds play without the media framework: WildMidi with the freepats instruments
-    # synthesises MIDI, libsndfile reads WAV (and writes the self-test's chime in tools/).
-    libwildmidi-dev libwildmidi-config freepats libsndfile1-dev
+    # The sounds play without a media framework: WildMidi with the freepats instruments
+    # synthesises MIDI, libsndfile reads WAV (and writes the self-test's chime in tools/), and
+    # PulseAudio's client library hands the samples to the sound server (PulseAudio, or PipeWire
+    # with its PulseAudio service).
+    libwildmidi-dev libwildmidi-config freepats libsndfile1-dev libpulse-dev
     # giflib, with which the generators in tools/ write the GIF animations and the animated
     # picture checks that a GIF is whole.
     libgif-dev

@@ -14,7 +14,9 @@ class QRect;
 
 namespace forms::qt {
 
-// The calls are those of forms::MediaPlayer, made on the thread that made the backend.
+// The calls are those of forms::MediaPlayer, made on the player's thread, on which the backend
+// lives. For a sound a worker thread may make the backend and make its first calls (mute, file
+// name, pause) while the player waits for it, so the sound need not wait for the player's thread.
 class MediaBackend {
   public:
     virtual ~MediaBackend() = default;

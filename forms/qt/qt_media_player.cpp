@@ -6,6 +6,8 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QThreadPool>
+#include <mutex>
 
 namespace forms::qt {
 
@@ -19,15 +21,62 @@ std::string playableOrNothing(const std::string& path) {
 
 } // namespace
 
-QtMediaPlayer::QtMediaPlayer() = default;
+// What the player was asked while its library loads, shared with a worker thread that waits for
+// the library. For a sound that thread makes the backend and starts the sound itself the moment
+// the library is there, instead of waiting for the window's thread, which may still be busy
+// starting the program. Whichever thread comes first makes the backend; the player adopts it.
+struct QtMediaPlayer::Waiting {
+    std::mutex lock;
+    bool taken = false; // the backend is made, or the player is gone
+    std::string file;   // playable, or empty
+    bool muted = false;
+    bool paused = false;
+    std::unique_ptr<MediaBackend> made; // by the worker; it lives on the player's thread
 
-QtMediaPlayer::~QtMediaPlayer() = default;
+    // Hands what was asked to a new backend.
+    void startOn(MediaBackend& backend) const {
+        backend.setMute(muted);
+        if (!file.empty()) backend.setFileName(file);
+        if (paused) backend.pause();
+    }
+    // On the worker, once the library is loaded.
+    void makeForSound(MakeMediaBackend make) {
+        const std::lock_guard hold(lock);
+        if (taken || !make || file.empty() || mediaFileKind(file) != SideFileKind::Sound) return;
+        taken = true;
+        made.reset(make());
+        startOn(*made);
+    }
+};
+
+QtMediaPlayer::QtMediaPlayer() : waiting_(std::make_shared<Waiting>()) {}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    std::unique_ptr<MediaBackend> made;
+    const std::lock_guard hold(waiting_->lock);
+    waiting_->taken = true;
+    made = std::move(waiting_->made); // deleted here, on its own thread
+}
+
+bool QtMediaPlayer::keepWhileLoading(const std::function<void(Waiting&)>& keep) {
+    if (backend_) return false;
+    const std::lock_guard hold(waiting_->lock);
+    if (waiting_->made) {
+        adopt(std::move(waiting_->made));
+        return false;
+    }
+    keep(*waiting_);
+    return true;
+}
 
 void QtMediaPlayer::setFileName(const std::string& path) {
     fileName_ = path;
-    paused_ = false; // a new file plays at once
     const std::string playable = playableOrNothing(path);
-    if (backend_) {
+    // A new file plays at once.
+    if (!keepWhileLoading([&](Waiting& waiting) {
+            waiting.file = playable;
+            waiting.paused = false;
+        })) {
         backend_->setFileName(playable);
         return;
     }
@@ -38,7 +87,9 @@ void QtMediaPlayer::setFileName(const std::string& path) {
 void QtMediaPlayer::loadLibrary() {
     if (loadingLibrary_) return;
     loadingLibrary_ = true;
-    afterFirstFrame([player = QPointer(this)] {
+    afterFirstFrame([player = QPointer(this), waiting = waiting_] {
+        QThreadPool::globalInstance()->start(
+            [waiting] { waiting->makeForSound(mediaLibrary().result()); });
         if (player) player->makeBackendOnceLoaded();
     });
 }
@@ -61,29 +112,36 @@ void QtMediaPlayer::makeBackendOnceLoaded() {
 }
 
 void QtMediaPlayer::makeBackend(MakeMediaBackend make) {
-    if (!make) return;
-    backend_.reset(make());
+    if (backend_) return;
+    const std::lock_guard hold(waiting_->lock);
+    if (waiting_->made) {
+        adopt(std::move(waiting_->made));
+        return;
+    }
+    if (waiting_->taken || !make) return;
+    waiting_->taken = true;
+    std::unique_ptr<MediaBackend> made(make());
+    waiting_->startOn(*made);
+    adopt(std::move(made));
+}
+
+void QtMediaPlayer::adopt(std::unique_ptr<MediaBackend> backend) {
+    backend_ = std::move(backend);
     backend_->pictureChanged = [this] { emit pictureChanged(); };
     backend_->frameChanged = [this] { emit frameChanged(); };
-    backend_->setMute(muted_);
-    if (const std::string playable = playableOrNothing(fileName_); !playable.empty())
-        backend_->setFileName(playable);
-    if (paused_) backend_->pause();
 }
 
 void QtMediaPlayer::setMute(bool muted) {
-    muted_ = muted;
-    if (backend_) backend_->setMute(muted);
+    if (!keepWhileLoading([&](Waiting& waiting) { waiting.muted = muted; }))
+        backend_->setMute(muted);
 }
 
 void QtMediaPlayer::play() {
-    paused_ = false;
-    if (backend_) backend_->play();
+    if (!keepWhileLoading([](Waiting& waiting) { waiting.paused = false; })) backend_->play();
 }
 
 void QtMediaPlayer::pause() {
-    paused_ = true;
-    if (backend_) backend_->pause();
+    if (!keepWhileLoading([](Waiting& waiting) { waiting.paused = true; })) backend_->pause();
 }
 
 bool QtMediaPlayer::showsPicture() const {

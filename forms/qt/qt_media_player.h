@@ -5,6 +5,7 @@
 #include "forms/qt/media_backend.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace forms::qt {
@@ -39,17 +40,23 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
     void frameChanged();
 
   private:
+    struct Waiting;
+
     // Loads the library once the program's first frame is painted (forms/qt/first_frame.h).
     void loadLibrary();
     // Makes the backend now if the library is loaded, else once it is.
     void makeBackendOnceLoaded();
-    // Makes the backend from the loaded library and hands it what was asked meanwhile.
+    // Makes the backend from the loaded library and hands it what was asked meanwhile, unless
+    // the worker has made it already.
     void makeBackend(MakeMediaBackend make);
+    void adopt(std::unique_ptr<MediaBackend> backend);
+    // Before the backend is there, keeps what was asked for it and returns true; else adopts
+    // the backend the worker made, if it did, and returns false: then it is to be asked.
+    bool keepWhileLoading(const std::function<void(Waiting&)>& keep);
 
     std::string fileName_;
-    bool muted_ = false;
-    bool paused_ = false;
     bool loadingLibrary_ = false;
+    std::shared_ptr<Waiting> waiting_;
     std::unique_ptr<MediaBackend> backend_;
 };
 

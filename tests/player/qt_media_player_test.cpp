@@ -4,6 +4,7 @@
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
 #include "player/player_window.h"
+#include "tests/player/sound_files.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
@@ -30,46 +31,6 @@ qint64 durationOf(const std::function<void()>& call) {
     clock.start();
     call();
     return clock.elapsed();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Two seconds of a quiet 440 Hz tone as 16-bit mono PCM.
-QByteArray toneWav() {
-    constexpr int rate = 22050, samples = rate * 2;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        out << qint16(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
-    return bytes;
-}
-
-// A standard MIDI file: four piano notes, half a second each.
-QByteArray tuneMidi() {
-    QByteArray track;
-    for (char note : {60, 64, 67, 72}) {
-        track.append("\x00\x90", 2).append(note).append('\x64');
-        track.append("\x83\x60\x80", 3).append(note).append('\x00'); // 480 ticks later
-    }
-    track.append("\x00\xff\x2f\x00", 4);
-    QByteArray bytes("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0", 14);
-    bytes.append("MTrk", 4);
-    const quint32 size = static_cast<quint32>(track.size());
-    for (int shift : {24, 16, 8, 0})
-        bytes.append(static_cast<char>(size >> shift & 0xff));
-    return bytes + track;
 }
 
 struct QtMediaPlayerTest : ::testing::Test {
@@ -248,8 +209,8 @@ TEST_F(QtMediaPlayerTest, SoundDecodersReadMidiAndWavOnly) {
     // Two seconds of 16-bit mono at 22050 Hz, the tone's peak as written.
     const auto tone = forms::qt::soundDecoderFor(folder.filePath("tone.wav"));
     ASSERT_NE(tone, nullptr);
-    EXPECT_EQ(tone->format().sampleRate(), 22050);
-    EXPECT_EQ(tone->format().channelCount(), 1);
+    EXPECT_EQ(tone->format().sampleRate, 22050);
+    EXPECT_EQ(tone->format().channelCount, 1);
     EXPECT_EQ(tone->lengthMs(), 2000);
     std::vector<qint16> samples(22050 * 2 + 100);
     EXPECT_EQ(tone->read(reinterpret_cast<char*>(samples.data()), samples.size() * 2),
@@ -259,7 +220,7 @@ TEST_F(QtMediaPlayerTest, SoundDecodersReadMidiAndWavOnly) {
     // Four half-second notes: about two seconds of stereo sound that is not silent.
     const auto tune = forms::qt::soundDecoderFor(folder.filePath("tune.mid"));
     ASSERT_NE(tune, nullptr);
-    EXPECT_EQ(tune->format().channelCount(), 2);
+    EXPECT_EQ(tune->format().channelCount, 2);
     EXPECT_GE(tune->lengthMs(), 1950);
     EXPECT_LT(tune->lengthMs(), 3000);
     std::vector<qint16> stereo(4096);

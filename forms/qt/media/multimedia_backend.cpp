@@ -1,18 +1,22 @@
 #include "forms/qt/media/multimedia_backend.h"
 
-#include "forms/qt/media/audio_thread.h"
 #include "forms/qt/media/clip_library.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace forms::qt {
 
 MultimediaBackend::MultimediaBackend() {
-    prepareAudioOutput();
+    // A player's worker may make it, to start a sound without waiting for the player's thread;
+    // it lives on that thread all the same.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
 }
 
 MultimediaBackend::~MultimediaBackend() {
@@ -35,23 +39,21 @@ void MultimediaBackend::setFileName(const std::string& path) {
         openClip(file);
 }
 
-// Opening a tune loads its instruments, which takes longer than showing a window: it happens
-// on a worker thread, and the sound starts once it is ready.
 void MultimediaBackend::openSound(const QString& file) {
-    using Opening = QFutureWatcher<std::unique_ptr<SoundDecoder>>;
-    auto* opening = new Opening(this);
-    connect(opening, &Opening::finished, this, [this, opening, request = request_] {
-        opening->deleteLater();
-        std::unique_ptr<SoundDecoder> decoder = opening->future().takeResult();
-        if (request != request_ || !decoder) return;
-        sound_ = std::make_unique<SoundOutput>(std::move(decoder), muted_);
-        if (paused_) sound_->pause();
-    });
-    opening->setFuture(QtConcurrent::run([file] { return soundDecoderFor(file); }));
+    sound_ = std::make_unique<SoundOutput>(file, muted_);
+    if (paused_) sound_->pause();
 }
 
 // The first clip waits for the clip library to load and GStreamer to start on a worker thread.
 void MultimediaBackend::openClip(const QString& file) {
+    // A worker that made the backend for a file named as a sound may find a clip in it: the
+    // clip opens on the backend's own thread, where its objects live.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, file, request = request_] {
+            if (request == request_) openClip(file);
+        });
+        return;
+    }
     const QFuture<MakeClip> library = clipLibrary();
     if (library.isFinished()) {
         makeClip(library.result(), file);

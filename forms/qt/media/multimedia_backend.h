@@ -1,4 +1,4 @@
-// The media library's backend: sounds on Qt's audio output, clips on GStreamer.
+// The media library's backend: sounds on the sound server, clips on GStreamer.
 #pragma once
 
 #include "forms/qt/media/clip.h"
@@ -11,13 +11,12 @@
 
 namespace forms::qt {
 
-// Plays MIDI and WAV sounds on the audio output, and AVI and MPEG clips through GStreamer, whose
-// library is loaded and started only when the first clip opens. A missing file, a file it cannot
-// decode, or a machine without an audio device leaves it silent; no call waits for the media
+// Plays MIDI and WAV sounds on the sound server's output, and AVI and MPEG clips through GStreamer,
+// whose library is loaded and started only when the first clip opens. A missing file, a file it
+// cannot decode, or a machine without an audio device leaves it silent; no call waits for the media
 // framework or reports an error.
 class MultimediaBackend : public QObject, public MediaBackend {
   public:
-    // Starts connecting to the sound server in the background, so the first sound is on time.
     MultimediaBackend();
     ~MultimediaBackend() override;
 

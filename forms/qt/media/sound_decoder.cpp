@@ -3,6 +3,7 @@
 #include <QFile>
 #include <mutex>
 #include <sndfile.h>
+#include <utility>
 #include <wildmidi_lib.h>
 
 namespace forms::qt {
@@ -12,14 +13,6 @@ namespace {
 // The instrument set WildMidi reads: Debian's configuration for the freepats patches.
 constexpr char midiConfig[] = "/etc/wildmidi/wildmidi.cfg";
 constexpr int midiRate = 44100;
-
-QAudioFormat pcmFormat(int rate, int channels) {
-    QAudioFormat format;
-    format.setSampleRate(rate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
 
 // Tunes open on a worker thread while another may be playing: every call into the synthesiser
 // holds this lock.
@@ -38,17 +31,26 @@ bool midiReady() {
     return ready;
 }
 
+// The tune closed last stays open until the next tune has opened. WildMidi frees a tune's
+// instruments as soon as no open tune uses them, and loading them again takes longer than a
+// sound may wait: a tune cued again (the self-test's closing tune, the title music after a stop)
+// or another on the same instruments then starts at once. Called with the lock held.
+midi*& keptTune() {
+    static midi* tune = nullptr;
+    return tune;
+}
+
 class MidiDecoder : public SoundDecoder {
   public:
     explicit MidiDecoder(midi* tune) : tune_(tune) {}
     ~MidiDecoder() override {
         const std::lock_guard hold(synthesiser());
-        WildMidi_Close(tune_);
+        if (midi* kept = std::exchange(keptTune(), tune_)) WildMidi_Close(kept);
     }
     MidiDecoder(const MidiDecoder&) = delete;
     MidiDecoder& operator=(const MidiDecoder&) = delete;
 
-    QAudioFormat format() const override { return pcmFormat(midiRate, 2); }
+    SoundFormat format() const override { return {midiRate, 2}; }
     qint64 read(char* data, qint64 maxSize) override {
         constexpr qint64 frameBytes = 4; // two 16-bit channels
         const auto size = static_cast<uint32_t>(std::min<qint64>(maxSize, 1 << 20));
@@ -74,7 +76,7 @@ class WaveDecoder : public SoundDecoder {
     WaveDecoder(const WaveDecoder&) = delete;
     WaveDecoder& operator=(const WaveDecoder&) = delete;
 
-    QAudioFormat format() const override { return pcmFormat(info_.samplerate, info_.channels); }
+    SoundFormat format() const override { return {info_.samplerate, info_.channels}; }
     qint64 read(char* data, qint64 maxSize) override {
         const qint64 frameBytes = 2 * static_cast<qint64>(info_.channels);
         const sf_count_t frames =
@@ -92,6 +94,7 @@ std::unique_ptr<SoundDecoder> openMidi(const QString& path) {
     const std::lock_guard hold(synthesiser());
     if (!midiReady()) return nullptr;
     midi* tune = WildMidi_Open(QFile::encodeName(path).constData());
+    if (midi* kept = std::exchange(keptTune(), nullptr)) WildMidi_Close(kept);
     if (!tune) return nullptr;
     return std::make_unique<MidiDecoder>(tune);
 }

@@ -1,19 +1,23 @@
 // MIDI and WAV files decoded to samples piece by piece, so they play on the audio output
-// without the media framework: a synthesiser with the whole framework behind it would take
+// without a media framework: a synthesiser with the whole framework behind it would take
 // several times the memory of the window that plays the sound.
 #pragma once
 
-#include <QAudioFormat>
 #include <QString>
 #include <memory>
 
 namespace forms::qt {
 
+// The samples a decoder reads: 16-bit, channels interleaved.
+struct SoundFormat {
+    int sampleRate;
+    int channelCount;
+};
+
 class SoundDecoder {
   public:
     virtual ~SoundDecoder() = default;
-    // The samples read: 16-bit, channels interleaved.
-    virtual QAudioFormat format() const = 0;
+    virtual SoundFormat format() const = 0;
     // Fills up to maxSize bytes with the next whole frames; 0 at the end.
     virtual qint64 read(char* data, qint64 maxSize) = 0;
     // The sound's length in milliseconds.

@@ -1,135 +1,195 @@
 #include "forms/qt/media/sound_output.h"
 
-#include "forms/qt/media/audio_thread.h"
+#include "forms/qt/media/sound_server.h"
 
-#include <QAudioSink>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QTimer>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <pulse/context.h>
+#include <pulse/stream.h>
+#include <utility>
+#include <vector>
 
 namespace forms::qt {
 
 namespace {
 
-// What the audio output keeps queued. The sound server starts a stream once about this much is
-// queued and sets its own latency near it: left to the server, a stream asks for two seconds,
-// and a short sound starts late or not before the next one cuts it.
-constexpr qint64 queuedUs = 50'000;
-// How often the queue is topped up: a few times within what it holds.
-constexpr int refillMs = 10;
-// How long the output stays open after the last samples are written, so the server plays them
-// out even at a long latency. An open output keeps a timer of Qt's running; closed, the sound
-// costs nothing while the program idles.
-constexpr int playOutMs = 1000;
+using Clock = std::chrono::steady_clock;
+
+// What the stream keeps queued. The sound server starts a stream once this much is queued and
+// sets its own latency near it: left to the server, a stream asks for two seconds, and a short
+// sound starts late or not before the next one cuts it.
+constexpr pa_usec_t queuedUs = 50'000;
+// How much room the server waits for before it asks for more: a few times within the queue.
+constexpr pa_usec_t refillUs = 10'000;
 
 } // namespace
 
-// The samples of one sound written to its audio output, on the audio thread. The output's queue
-// is kept full, so it starts as soon as the first samples are written.
-class SoundStream : public QObject {
+// The samples of one sound written to its stream. Everything here runs under the sound server's
+// lock: the stream's requests come on the server's thread, the player's calls from its own.
+class SoundStream {
   public:
-    explicit SoundStream(std::unique_ptr<SoundDecoder> decoder) : decoder_(std::move(decoder)) {
-        refill_.setTimerType(Qt::PreciseTimer);
-        refill_.setInterval(refillMs);
-        connect(&refill_, &QTimer::timeout, this, &SoundStream::write);
-        playOut_.setSingleShot(true);
-        playOut_.setInterval(playOutMs);
-        connect(&playOut_, &QTimer::timeout, this, [this] { sink_->stop(); });
-        moveToThread(audioThread()->thread());
-    }
-    ~SoundStream() override {
-        if (sink_) sink_->stop();
-    }
+    explicit SoundStream(bool muted) : muted_(muted) {}
+    ~SoundStream() { close(); }
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
 
-    // The calls below run on the audio thread.
-    void start(bool muted) {
-        const QAudioFormat format = decoder_->format();
-        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-        sink_->setBufferSize(format.bytesForDuration(queuedUs));
-        setMuted(muted);
-        queue_ = sink_->start();
-        if (!queue_) return; // no audio device: the sound plays silently
-        write();
-        refill_.start();
+    // Takes the opened file's decoder, off the server's lock, and opens the stream once the
+    // server is ready. A sound stopped meanwhile drops it.
+    static void take(const std::shared_ptr<SoundStream>& sound,
+                     std::unique_ptr<SoundDecoder> decoder) {
+        if (!decoder) return;
+        const SoundServer::Lock hold;
+        if (sound->closed_) return;
+        sound->lengthMs_ = decoder->lengthMs();
+        sound->decoder_ = std::move(decoder);
+        sound->openedAt_ = Clock::now().time_since_epoch().count();
+        SoundServer::instance().whenConnected(
+            [sound](pa_context* context) { sound->open(context); });
     }
-    void setMuted(bool muted) {
-        if (sink_) sink_->setVolume(muted ? 0.0 : 1.0);
+    // When the file was opened, and its length; nothing until then.
+    std::optional<Clock::time_point> openedAt() const {
+        const Clock::rep at = openedAt_;
+        if (!at) return std::nullopt;
+        return Clock::time_point(Clock::duration(at));
     }
-    void pause() {
-        refill_.stop();
-        playOut_.stop();
-        if (queue_) sink_->suspend();
+    qint64 lengthMs() const { return lengthMs_; }
+
+    void open(pa_context* context) {
+        if (closed_) return;
+        const SoundFormat format = decoder_->format();
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(format.sampleRate),
+                                  static_cast<uint8_t>(format.channelCount)};
+        if (!pa_sample_spec_valid(&spec)) return;
+        stream_ = pa_stream_new(context, "sound", &spec, nullptr);
+        if (!stream_) return;
+        const auto queued = static_cast<uint32_t>(pa_usec_to_bytes(queuedUs, &spec));
+        const pa_buffer_attr queue{.maxlength = static_cast<uint32_t>(-1),
+                                   .tlength = queued,
+                                   .prebuf = queued,
+                                   .minreq =
+                                       static_cast<uint32_t>(pa_usec_to_bytes(refillUs, &spec)),
+                                   .fragsize = static_cast<uint32_t>(-1)};
+        pa_stream_set_write_callback(stream_, requested, this);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
+                                                          (paused_ ? PA_STREAM_START_CORKED : 0));
+        silence_.assign(queued, 0);
+        if (pa_stream_connect_playback(stream_, nullptr, &queue, flags, nullptr, nullptr) < 0)
+            close();
     }
-    void resume() {
-        if (!queue_) return;
-        sink_->resume();
-        write();
-        if (ended_)
-            playOut_.start();
-        else
-            refill_.start();
+    // Drops the stream: it stops at once, and nothing more happens to this object.
+    void close() {
+        closed_ = true;
+        if (playedOut_) {
+            pa_operation_cancel(playedOut_);
+            pa_operation_unref(playedOut_);
+            playedOut_ = nullptr;
+        }
+        if (!stream_) return;
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    void setMuted(bool muted) { muted_ = muted; }
+    void setPaused(bool paused) {
+        paused_ = paused;
+        if (stream_) pa_operation_unref(pa_stream_cork(stream_, paused, nullptr, nullptr));
     }
 
   private:
-    // Fills the output's queue. After the last samples comes a queue's worth of silence: the
-    // server starts a stream only once its queue is full, and a sound shorter than the queue
-    // would otherwise never play.
-    void write() {
-        qint64 room = sink_->bytesFree();
-        if (room <= 0) return;
-        QByteArray samples(room, Qt::Uninitialized);
-        const qint64 read = ended_ ? 0 : decoder_->read(samples.data(), room);
-        if (read <= 0 && !ended_) {
+    static void requested(pa_stream*, size_t bytes, void* self) {
+        static_cast<SoundStream*>(self)->write(bytes);
+    }
+    // Fills the room the server asked for. After the last samples comes a queue's worth of
+    // silence: the server starts a stream only once its queue is full, and a sound shorter than
+    // the queue would otherwise never play. Once that has played, the stream closes, so an
+    // ended sound keeps neither the program nor the server busy.
+    void write(size_t bytes) {
+        if (ended_) return;
+        void* room = nullptr;
+        if (pa_stream_begin_write(stream_, &room, &bytes) < 0 || !room) return;
+        const qint64 read = decoder_->read(static_cast<char*>(room), static_cast<qint64>(bytes));
+        if (read <= 0) {
+            pa_stream_cancel_write(stream_);
             ended_ = true;
-            refill_.stop();
-            playOut_.start();
-            samples.fill(0);
-            queue_->write(samples);
+            pa_stream_write(stream_, silence_.data(), silence_.size(), nullptr, 0,
+                            PA_SEEK_RELATIVE);
+            playedOut_ = pa_stream_drain(stream_, drained, this);
             return;
         }
-        if (read > 0) queue_->write(samples.constData(), read);
+        if (muted_) std::fill_n(static_cast<char*>(room), read, 0);
+        pa_stream_write(stream_, room, static_cast<size_t>(read), nullptr, 0, PA_SEEK_RELATIVE);
+    }
+    static void drained(pa_stream*, int, void* self) {
+        auto* sound = static_cast<SoundStream*>(self);
+        pa_operation_unref(std::exchange(sound->playedOut_, nullptr));
+        sound->close();
     }
 
     std::unique_ptr<SoundDecoder> decoder_;
-    std::unique_ptr<QAudioSink> sink_; // made on the audio thread, so its timers run there
-    QIODevice* queue_ = nullptr;       // the sink's, null without an audio device
-    QTimer refill_{this};              // moves to the audio thread with it
-    QTimer playOut_{this};
+    // Set once by take(), read by the player's thread without the lock.
+    std::atomic<qint64> lengthMs_ = 0;
+    std::atomic<Clock::rep> openedAt_ = 0;
+    bool muted_;
+    bool paused_ = false;
     bool ended_ = false;
+    bool closed_ = false;
+    pa_stream* stream_ = nullptr;       // null until the server is ready, or without one
+    pa_operation* playedOut_ = nullptr; // the wait for the last samples to play
+    std::vector<char> silence_;
 };
 
-SoundOutput::SoundOutput(std::unique_ptr<SoundDecoder> decoder, bool muted)
-    : lengthMs_(decoder->lengthMs()), stream_(new SoundStream(std::move(decoder))) {
-    QMetaObject::invokeMethod(stream_, [stream = stream_, muted] { stream->start(muted); });
-    running_.start();
+SoundOutput::SoundOutput(const QString& file, bool muted)
+    : stream_(std::make_shared<SoundStream>(muted)), since_(Clock::now()) {
+    // Opening a tune loads its instruments, which takes longer than showing a window: it
+    // happens on a worker thread, which hands the decoder straight to the stream.
+    QThreadPool::globalInstance()->start(
+        [stream = stream_, file] { SoundStream::take(stream, soundDecoderFor(file)); });
+    // The first sound connects to the server meanwhile.
+    SoundServer::instance();
 }
 
 SoundOutput::~SoundOutput() {
-    stream_->deleteLater();
+    const SoundServer::Lock hold;
+    stream_->close();
+    stream_.reset(); // under the lock: the opening may hold the other reference
 }
 
 void SoundOutput::setMuted(bool muted) {
-    QMetaObject::invokeMethod(stream_, [stream = stream_, muted] { stream->setMuted(muted); });
+    const SoundServer::Lock hold;
+    stream_->setMuted(muted);
 }
 
 void SoundOutput::pause() {
-    if (!running_.isValid()) return;
+    if (!running_) return;
     playedBeforeMs_ = positionMs();
-    running_.invalidate();
-    QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->pause(); });
+    running_ = false;
+    const SoundServer::Lock hold;
+    stream_->setPaused(true);
 }
 
 void SoundOutput::resume() {
-    if (running_.isValid()) return;
-    running_.start();
-    QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->resume(); });
+    if (running_) return;
+    running_ = true;
+    since_ = Clock::now();
+    const SoundServer::Lock hold;
+    stream_->setPaused(false);
 }
 
 qint64 SoundOutput::positionMs() const {
-    const qint64 now = playedBeforeMs_ + (running_.isValid() ? running_.elapsed() : 0);
-    return std::min(now, lengthMs_);
+    const std::optional<Clock::time_point> opened = stream_->openedAt();
+    if (!opened) return 0;
+    const auto runningMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               Clock::now() - std::max(since_, *opened))
+                               .count();
+    const qint64 now = playedBeforeMs_ + (running_ ? std::max<qint64>(runningMs, 0) : 0);
+    return std::min(now, stream_->lengthMs());
+}
+
+bool SoundOutput::ended() const {
+    return stream_->openedAt() && positionMs() >= stream_->lengthMs();
 }
 
 } // namespace forms::qt

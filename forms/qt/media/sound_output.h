@@ -1,22 +1,23 @@
-// One decoded sound playing on the default audio output.
+// One sound file playing on the sound server's default output.
 #pragma once
 
 #include "forms/qt/media/sound_decoder.h"
 
-#include <QElapsedTimer>
+#include <chrono>
 #include <memory>
 
 namespace forms::qt {
 
 class SoundStream;
 
-// Starts playing at once. The audio output lives on the audio thread (audio_thread.h) and pulls
-// the samples as it needs them, so a long tune is never held decoded whole. Without an audio
-// device the sound plays silently: its position still runs to its end. The calls are made on
-// the thread that made it and never wait for the audio output.
+// Starts playing as soon as the file is open and the connection to the sound server is ready
+// (sound_server.h), neither of which waits for the thread that made it; the server then pulls
+// the samples as it needs them, so a long tune is never held decoded whole. Without a sound
+// server the sound plays silently: its position still runs to its end; a file that cannot be
+// decoded stays at 0. The calls are made on the thread that made it and never wait.
 class SoundOutput {
   public:
-    SoundOutput(std::unique_ptr<SoundDecoder> decoder, bool muted);
+    SoundOutput(const QString& file, bool muted);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
@@ -24,16 +25,17 @@ class SoundOutput {
     void setMuted(bool muted);
     void pause();
     void resume();
-    // How far the sound has played, in milliseconds; its length once it has ended.
+    // How far the sound has played since its file was opened, in milliseconds; its length once
+    // it has ended.
     qint64 positionMs() const;
-    bool ended() const { return positionMs() >= lengthMs_; }
+    bool ended() const;
 
   private:
-    qint64 lengthMs_;
-    SoundStream* stream_; // on the audio thread, and deleted there
-    // The position runs on a clock of its own, so it is the same with or without a device.
-    QElapsedTimer running_;
-    qint64 playedBeforeMs_ = 0; // played before the last pause
+    std::shared_ptr<SoundStream> stream_; // also held by its opening
+    // The position runs on a clock of its own, so it is the same with or without a server.
+    bool running_ = true;
+    std::chrono::steady_clock::time_point since_; // made, or last resumed
+    qint64 playedBeforeMs_ = 0;                   // played before the last pause
 };
 
 } // namespace forms::qt
