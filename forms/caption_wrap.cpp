@@ -95,7 +95,8 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
         const bool last = &piece == &pieces.back();
         const QString needed =
             last && closingBlanks == ClosingBlanks::MustFit ? candidate + piece.blanks : candidate;
-        if (metrics.horizontalAdvance(needed) <= width || (line.isEmpty() && !lineHasWord)) {
+        // A line's first word goes on it whatever its width: it is not measured.
+        if ((line.isEmpty() && !lineHasWord) || metrics.horizontalAdvance(needed) <= width) {
             line = candidate;
         } else {
             lines << line;

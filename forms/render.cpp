@@ -290,7 +290,23 @@ QRect pixelsInside(const QRectF& r) {
                  QPoint(last(r.right()), last(r.bottom())));
 }
 
-void paintShape(QPainter& p, const Control& c) {
+// The part of a shape whose pixels no border of width w (at least 1) reaches, whatever its pen:
+// inside its rectangle or rounded rectangle by more than the border and the corners' radius, or
+// the rectangle inside its ellipse that far from the edge. Empty where the shape has no such part.
+QRectF beyondBorder(const Control& c, const QRectF& r, int w, double radius) {
+    const double margin = w + 2;
+    if (c.shape != ShapeKind::Oval && c.shape != ShapeKind::Circle)
+        return r.adjusted(margin + radius, margin + radius, -margin - radius, -margin - radius);
+    const double halfWidth = (r.width() / 2 - margin) / std::sqrt(2.0);
+    const double halfHeight = (r.height() / 2 - margin) / std::sqrt(2.0);
+    if (halfWidth <= 0 || halfHeight <= 0) return {};
+    return QRectF(r.center().x() - halfWidth, r.center().y() - halfHeight, 2 * halfWidth,
+                  2 * halfHeight);
+}
+
+// `area` is the part of the window being repainted: a border that cannot reach into it is not
+// stroked, which for a wide or rounded border is most of a shape's cost.
+void paintShape(QPainter& p, const Control& c, const QRect& area) {
     QRectF r = boundsOf(c);
     if (c.shape == ShapeKind::Square || c.shape == ShapeKind::Circle ||
         c.shape == ShapeKind::RoundedSquare) {
@@ -305,6 +321,9 @@ void paintShape(QPainter& p, const Control& c) {
     const QRectF inner = w == 1    ? r.adjusted(0.5, 0.5, -0.5, -0.5)
                          : centred ? r.adjusted(0, 0, -1, -1)
                                    : r.adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    const bool rounded =
+        c.shape == ShapeKind::RoundedRectangle || c.shape == ShapeKind::RoundedSquare;
+    const double radius = rounded ? std::min(inner.width(), inner.height()) / 6 : 0;
     const auto draw = [&](QPainter& painter, bool outline) {
         switch (c.shape) {
         case ShapeKind::Oval:
@@ -312,11 +331,9 @@ void paintShape(QPainter& p, const Control& c) {
             painter.drawEllipse(inner);
             break;
         case ShapeKind::RoundedRectangle:
-        case ShapeKind::RoundedSquare: {
-            const double radius = std::min(inner.width(), inner.height()) / 6;
+        case ShapeKind::RoundedSquare:
             painter.drawRoundedRect(inner, radius, radius);
             break;
-        }
         default:
             if (outline)
                 painter.drawRect(inner);
@@ -334,9 +351,11 @@ void paintShape(QPainter& p, const Control& c) {
     }
     p.setBrush(QBrush(toQColor(c.fillColour), brushStyleOf(c.fillStyle)));
     draw(p, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(borderPen(c));
-    draw(p, true);
+    if (!beyondBorder(c, r, w, radius).contains(QRectF(area))) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(borderPen(c));
+        draw(p, true);
+    }
     p.restore();
 }
 
@@ -358,7 +377,7 @@ void paintAnimatedPicture(QPainter& p, const Control& c) {
     p.restore();
 }
 
-void paintControl(QPainter& p, const Control& c, bool focused) {
+void paintControl(QPainter& p, const Control& c, bool focused, const QRect& area) {
     switch (c.kind) {
     case ControlKind::Label:
         paintLabel(p, c);
@@ -376,7 +395,7 @@ void paintControl(QPainter& p, const Control& c, bool focused) {
         paintOptionButton(p, c, focused);
         break;
     case ControlKind::Shape:
-        paintShape(p, c);
+        paintShape(p, c, area);
         break;
     case ControlKind::Line:
         paintLine(p, c);
@@ -412,7 +431,7 @@ void Form::paintPiece(QPainter& p, const QRect& area) const {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
             if ((*it)->windowed() == windowed && (*it)->visible &&
                 paintedBounds(**it).intersects(area))
-                paintControl(p, **it, showsFocusMark(**it));
+                paintControl(p, **it, showsFocusMark(**it), area);
     };
     paintGroup(false);
     surface_.paintScreen(p, area);

@@ -1,5 +1,6 @@
 #include "tools/gif_file.h"
 
+#include <QRect>
 #include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
@@ -42,7 +43,27 @@ bool putLoopExtension(GifFileType* gif) {
            EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
-bool putFrame(GifFileType* gif, const QImage& frame, const std::map<QRgb, int>& palette,
+// The smallest rectangle holding every pixel in which a frame differs from the one before it; a
+// pixel of the corner when none does, as a frame holds one pixel at least.
+QRect changedPart(const QImage& before, const QImage& frame) {
+    QRect changed;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* rowBefore = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        int left = 0, right = frame.width() - 1;
+        while (left <= right && row[left] == rowBefore[left])
+            ++left;
+        if (left > right) continue;
+        while (row[right] == rowBefore[right])
+            --right;
+        changed |= QRect(QPoint(left, y), QPoint(right, y));
+    }
+    return changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
+}
+
+// Writes the part of the frame inside `part`; the frame stays in place under the next one, so a
+// frame needs to hold only what changed since the frame before it.
+bool putFrame(GifFileType* gif, const QImage& frame, QRect part, const std::map<QRgb, int>& palette,
               int delay) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
@@ -53,15 +74,16 @@ bool putFrame(GifFileType* gif, const QImage& frame, const std::map<QRgb, int>& 
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) !=
         GIF_OK)
         return false;
-    if (EGifPutImageDesc(gif, 0, 0, frame.width(), frame.height(), false, nullptr) != GIF_OK)
+    if (EGifPutImageDesc(gif, part.left(), part.top(), part.width(), part.height(), false,
+                         nullptr) != GIF_OK)
         return false;
-    std::vector<GifPixelType> line(static_cast<size_t>(frame.width()));
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x)
+    std::vector<GifPixelType> line(static_cast<size_t>(part.width()));
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y)) + part.left();
+        for (int x = 0; x < part.width(); ++x)
             line[static_cast<size_t>(x)] =
                 static_cast<GifPixelType>(palette.at(row[x] | 0xFF000000u));
-        if (EGifPutLine(gif, line.data(), frame.width()) != GIF_OK) return false;
+        if (EGifPutLine(gif, line.data(), part.width()) != GIF_OK) return false;
     }
     return true;
 }
@@ -104,7 +126,9 @@ bool writeGifFile(const std::string& path, const GifAnimation& animation) {
             EGifPutScreenDesc(gif.get(), size.width(), size.height(), bits, 0, map) == GIF_OK &&
             (!animation.loopForever || putLoopExtension(gif.get()));
         for (size_t i = 0; written && i < frames.size(); ++i)
-            written = putFrame(gif.get(), frames[i], palette, animation.delayCentiseconds);
+            written = putFrame(gif.get(), frames[i],
+                               i == 0 ? frames[i].rect() : changedPart(frames[i - 1], frames[i]),
+                               palette, animation.delayCentiseconds);
     }
     GifFreeMapObject(map);
     if (!gif) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gif_lib.h>
 #include <memory>
+#include <optional>
 
 namespace forms::qt {
 
@@ -115,14 +116,49 @@ QImage paintable(const QImage& frame) {
                                                          : QImage::Format_RGB32);
 }
 
+// The longest run a patch keeps in one piece.
+constexpr std::uint32_t longestRun = 0xFFFFFF;
+
+// The frame's pixels inside `changed` as runs of one colour, gathered in `runs`: nothing when they
+// hold more than 256 colours or the runs would take more memory than an index a pixel.
+std::optional<std::vector<QRgb>> gatherRuns(const QImage& frame, const QRect& changed,
+                                            std::vector<std::uint32_t>& runs) {
+    if (!frame.rect().contains(changed) || frame.depth() != 32) return std::nullopt;
+    const auto most = static_cast<std::size_t>(changed.width()) * changed.height() / 4;
+    runs.clear();
+    std::vector<QRgb> colours;
+    std::uint32_t index = 0, length = 0;
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            if (length > 0 && row[x] == colours[index] && length < longestRun) {
+                ++length;
+                continue;
+            }
+            if (length > 0) {
+                runs.push_back(length << 8 | index);
+                if (runs.size() >= most) return std::nullopt;
+            }
+            auto found = std::find(colours.begin(), colours.end(), row[x]);
+            if (found == colours.end()) {
+                if (colours.size() == 256) return std::nullopt;
+                found = colours.insert(found, row[x]);
+            }
+            index = static_cast<std::uint32_t>(found - colours.begin());
+            length = 1;
+        }
+    }
+    runs.push_back(length << 8 | index);
+    return colours;
+}
+
 // The frame's pixels inside `changed`, as indexes where that gives the same pixels (copying an
 // empty rectangle would copy the whole frame).
-GifPatch patchOf(const QImage& frame, const QRect& changed) {
-    if (changed.isEmpty()) return {};
+GifPatch indexedPatchOf(const QImage& frame, const QRect& changed) {
     const QImage pixels = frame.copy(changed);
     const QImage indexed =
         pixels.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    if (indexed.convertToFormat(pixels.format()) != pixels) return {pixels, {}};
+    if (indexed.convertToFormat(pixels.format()) != pixels) return {{}, pixels, {}};
     // Each colour as Qt turns it into a pixel of the frame's format.
     QImage table(indexed.colorCount(), 1, QImage::Format_Indexed8);
     table.setColorTable(indexed.colorTable());
@@ -130,17 +166,40 @@ GifPatch patchOf(const QImage& frame, const QRect& changed) {
         table.scanLine(0)[i] = static_cast<uchar>(i);
     const QImage colours = table.convertToFormat(pixels.format());
     const auto* first = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
-    return {indexed, std::vector<QRgb>(first, first + indexed.colorCount())};
+    return {{}, indexed, std::vector<QRgb>(first, first + indexed.colorCount())};
 }
 
-// Copies the patch into the picture at `at`. Indexes are looked up row by row: painting them would
-// turn the whole patch into colours first, on every frame.
-void copyPatch(const GifPatch& patch, QPoint at, QImage& picture) {
-    const QRect place(at, patch.pixels.size());
-    if (patch.colours.empty() || !picture.rect().contains(place) || picture.depth() != 32) {
+// Fills `place` of the picture with the runs, row after row.
+void copyRuns(const GifPatch& patch, const QRect& place, QImage& picture) {
+    int x = 0, y = place.top();
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y)) + place.left();
+    for (const std::uint32_t run : patch.runs) {
+        const QRgb colour = patch.colours[run & 0xFF];
+        for (int left = static_cast<int>(run >> 8); left > 0;) {
+            const int count = std::min(left, place.width() - x);
+            std::fill_n(row + x, count, colour);
+            x += count;
+            left -= count;
+            if (x < place.width()) continue;
+            if (++y > place.bottom()) return;
+            x = 0;
+            row = reinterpret_cast<QRgb*>(picture.scanLine(y)) + place.left();
+        }
+    }
+}
+
+// Copies the patch into the picture at `place`. Indexes are looked up row by row: painting them
+// would turn the whole patch into colours first, on every frame.
+void copyPatch(const GifPatch& patch, const QRect& place, QImage& picture) {
+    const bool inside = picture.rect().contains(place) && picture.depth() == 32;
+    if (!patch.runs.empty() && inside) {
+        copyRuns(patch, place, picture);
+        return;
+    }
+    if (patch.colours.empty() || !inside) {
         QPainter painter(&picture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(at, patch.pixels);
+        painter.drawImage(place.topLeft(), patch.pixels);
         return;
     }
     for (int y = 0; y < place.height(); ++y) {
@@ -194,8 +253,16 @@ bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
 
 QRect GifAnimation::showFrame(size_t index, QImage& picture) const {
     const Frame& frame = frames_[index];
-    if (!frame.changed.isEmpty()) copyPatch(frame.patch, frame.changed.topLeft(), picture);
+    if (!frame.changed.isEmpty()) copyPatch(frame.patch, frame.changed, picture);
     return frame.changed;
+}
+
+GifPatch GifAnimation::patchOf(const QImage& frame, const QRect& changed) {
+    if (changed.isEmpty()) return {};
+    std::optional<std::vector<QRgb>> colours = gatherRuns(frame, changed, runs_);
+    if (!colours) return indexedPatchOf(frame, changed);
+    // Kept at their size: the runs were gathered in memory that is used again for the next patch.
+    return {std::vector<std::uint32_t>(runs_.begin(), runs_.end()), {}, std::move(*colours)};
 }
 
 void GifAnimation::complete(const QImage& shown) {

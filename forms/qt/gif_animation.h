@@ -8,17 +8,21 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRect>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace forms::qt {
 
-// A frame's pixels inside the rectangle it changes: of 256 colours or fewer, as a GIF's mostly
-// are, they are kept as indexes into their colours, a quarter of the memory.
+// A frame's pixels inside the rectangle it changes. Of 256 colours or fewer, as a GIF's mostly
+// are, they are kept as runs of one colour, row after row, where runs take less memory than an
+// index a pixel (a drawn frame's do, by far), else as indexes into their colours; otherwise as
+// they are. Keeping little also means filling little new memory, which costs more than the pixels.
 struct GifPatch {
-    QImage pixels;             // 32-bit, or indexes into `colours`
-    std::vector<QRgb> colours; // in the format of the frames
+    std::vector<std::uint32_t> runs; // each its length << 8 | its index into `colours`
+    QImage pixels;                   // without runs: 32-bit, or indexes into `colours`
+    std::vector<QRgb> colours;       // in the format of the frames
 };
 
 class GifAnimation {
@@ -50,6 +54,7 @@ class GifAnimation {
     GifAnimation(const QByteArray& data, std::optional<int> frameCount);
     // The frames have all been decoded: the first one follows the last one, `shown`.
     void complete(const QImage& shown);
+    GifPatch patchOf(const QImage& frame, const QRect& changed);
 
     QByteArray data_;
     QBuffer device_;
@@ -59,6 +64,7 @@ class GifAnimation {
     int loopCount_ = 0;
     QImage first_;
     std::vector<Frame> frames_;
+    std::vector<std::uint32_t> runs_; // where a patch's runs are gathered before they are kept
 };
 
 } // namespace forms::qt

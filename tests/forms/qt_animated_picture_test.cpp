@@ -123,15 +123,21 @@ TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
 }
 
 // An animation keeps one picture and patches, each decoded once; put together they give every
-// frame Qt's reader reads, through each pass.
+// frame Qt's reader reads, through each pass. Blocks of one colour are kept as runs, a speckled
+// block, whose runs would take more room than its pixels, as indexes.
 TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
     std::vector<QImage> frames;
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
     QImage frame(60, 40, QImage::Format_RGB32);
     frame.fill(Qt::white);
     for (int i = 0; i < 6; ++i) {
-        if (i != 3) // one frame the same as the one before
-            QPainter(&frame).fillRect(QRect(i * 9, 40 - (i + 1) * 6, 12, 5), colours[i % 4]);
+        const QRect block(i * 9, 40 - (i + 1) * 6, 12, 5);
+        if (i == 4)
+            for (int y = block.top(); y <= block.bottom(); ++y)
+                for (int x = block.left(); x <= block.right(); ++x)
+                    frame.setPixelColor(x, y, colours[(x + 2 * y) % 4]);
+        else if (i != 3) // one frame the same as the one before
+            QPainter(&frame).fillRect(block, colours[i % 4]);
         frames.push_back(frame);
     }
     ASSERT_TRUE(tools::writeGifFile(path("steps.gif"), {frames, 3, true}));

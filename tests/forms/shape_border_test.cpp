@@ -3,6 +3,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -82,4 +83,44 @@ TEST(ShapeBorder, OnePixelBorderCoversExactlyTheShapesPixels) {
     EXPECT_EQ(shownPixel(shown, 40, 46), white);
     EXPECT_EQ(shownPixel(shown, 30, 40), red);
     EXPECT_EQ(shownPixel(shown, 29, 40), white);
+}
+
+// A shape repainted tile by tile, tiles inside it included, whose border is then left out, shows
+// the same pixels as the shape painted whole: every kind, thin and wide borders, solid and dashed.
+TEST(ShapeBorder, LooksTheSameInAWholeAndATiledRepaint) {
+    const ShapeKind kinds[] = {
+        ShapeKind::Rectangle, ShapeKind::Square,           ShapeKind::Oval,
+        ShapeKind::Circle,    ShapeKind::RoundedRectangle, ShapeKind::RoundedSquare};
+    const struct { int width, style; } borders[] = {{1, 1}, {1, 2}, {3, 1}, {8, 1}, {8, 6}};
+    for (const ShapeKind kind : kinds)
+        for (const auto& border : borders) {
+            SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(kind) << ", border "
+                                              << border.width << " style " << border.style);
+            const ControlSpec shape[] = {{.kind = ControlKind::Shape,
+                                          .name = "Shape1",
+                                          .left = px(12),
+                                          .top = px(9),
+                                          .width = px(145),
+                                          .height = px(103),
+                                          .shape = kind,
+                                          .borderColour = red,
+                                          .borderWidth = border.width,
+                                          .borderStyle = border.style,
+                                          .fillStyle = 6,
+                                          .fillColour = colours::blue}};
+            FakeServices fakes;
+            Form form{fakes.services,
+                      {{.name = "Form1", .width = px(170), .height = px(125)}, shape}};
+            form.load();
+            const QImage whole = form.render();
+            QImage tiled(whole.size(), QImage::Format_RGB32);
+            tiled.fill(Qt::green);
+            {
+                QPainter painter(&tiled);
+                for (int y = 0; y < whole.height(); y += 11)
+                    for (int x = 0; x < whole.width(); x += 13)
+                        form.paint(painter, QRegion(x, y, 13, 11));
+            }
+            EXPECT_EQ(tiled, whole);
+        }
 }

@@ -2,8 +2,11 @@
 #include "tools/gif_file.h"
 
 #include <QImageReader>
+#include <QRect>
 #include <QTemporaryDir>
+#include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 using tools::GifAnimation;
 using tools::writeGifFile;
@@ -37,6 +40,37 @@ TEST_F(GifFileTest, FramesDelaysLoopAndExactColoursReadBack) {
         EXPECT_EQ(reader.nextImageDelay(), 100);
         EXPECT_EQ(read, written);
     }
+}
+
+// The rectangle of each frame as the file stores it.
+std::vector<QRect> storedFrameRects(const std::string& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    std::vector<QRect> rects;
+    if (!gif) return rects;
+    if (DGifSlurp(gif) == GIF_OK)
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const GifImageDesc& frame = gif->SavedImages[i].ImageDesc;
+            rects.emplace_back(frame.Left, frame.Top, frame.Width, frame.Height);
+        }
+    DGifCloseFile(gif, &error);
+    return rects;
+}
+
+TEST_F(GifFileTest, EachFrameAfterTheFirstHoldsOnlyWhatChanged) {
+    const QImage first = filled(9, 8, Qt::white);
+    QImage second = first;
+    second.setPixelColor(2, 5, Qt::blue);
+    second.setPixelColor(6, 3, Qt::red);
+    ASSERT_TRUE(writeGifFile(path("part.gif"), {{first, second, second, first}, 10, true}));
+
+    // An unchanged frame still holds a pixel, as every frame must.
+    EXPECT_EQ(storedFrameRects(path("part.gif")),
+              (std::vector<QRect>{first.rect(), QRect(QPoint(2, 3), QPoint(6, 5)),
+                                  QRect(0, 0, 1, 1), QRect(QPoint(2, 3), QPoint(6, 5))}));
+    QImageReader reader(QString::fromStdString(path("part.gif")));
+    for (const QImage& written : {first, second, second, first})
+        EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), written);
 }
 
 TEST_F(GifFileTest, AStillPictureHasNoLoop) {
