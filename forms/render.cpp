@@ -1,6 +1,4 @@
-// NOTE FROM THE LEAD TO THE TEXT DEVELOPER (remove this line): your brief left out the team rules;
-// read /work/wt/text/READ-FIRST-RULES.md now (deadline, commits, tests, naming rules). Painting the
-// window: the drawing layers and each kind of control.
+// Painting the window: the drawing layers and each kind of control.
 #include "forms/animated_picture.h"
 #include "forms/caption_wrap.h"
 #include "forms/damage.h"

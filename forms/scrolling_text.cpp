@@ -1,5 +1,3 @@
-// NOTE FROM THE LEAD TO THE TEXT DEVELOPER (remove this line): your brief left out the team rules;
-// read /work/wt/text/READ-FIRST-RULES.md now (deadline, commits, tests, naming rules).
 #include "forms/scrolling_text.h"
 
 #include "forms/caption_wrap.h"

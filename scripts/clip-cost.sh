@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Measures the clip player while its clip plays, in paired rounds against an empty Qt window of
-# the same size (the floor tools, FLOOR, default /work/floor/bin): peak memory (VmHWM), threads,
+# the same size (the floor tools, in the folder FLOOR_BIN): peak memory (VmHWM), threads,
 # libraries, and CPU per video frame (ticks over the player's window). Needs an X server in
 # DISPLAY with a window manager, and a sound server for the clip's sound.
-#   DISPLAY=:13 bash scripts/clip-cost.sh [ROUNDS] [BUILD]   (BUILD: morvik, tessil, ...)
+#   FLOOR_BIN=/path/to/floor/bin DISPLAY=:13 bash scripts/clip-cost.sh [ROUNDS] [BUILD]
+# (BUILD: morvik, tessil, ...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-floor=${FLOOR:-/work/floor/bin}
+floor=${FLOOR_BIN:?set FLOOR_BIN to the folder of the floor tools}
 rounds=${1:-15}
 build=${2:-morvik}
 cmake --build build --target "$build" courseware_media > /dev/null
