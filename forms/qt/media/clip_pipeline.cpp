@@ -136,6 +136,27 @@ GstElement* pictureSink(const SharedRelay& relay) {
     return sink;
 }
 
+// The clip's sound goes to the desktop's sound server (PulseAudio, or PipeWire's PulseAudio
+// service); without one it plays silently, at the clip's pace. No other output is tried: JACK's
+// client, which playbin's own choice tries next, waits for ever on a lock that a program killed
+// while it looked for a JACK server leaves behind.
+GstElement* soundSink() {
+    if (GstElement* server = gst_element_factory_make("pulsesink", nullptr)) {
+        gst_object_ref_sink(server);
+        // Going to READY connects; it fails at once when no server answers.
+        if (gst_element_set_state(server, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS)
+            return server;
+        gst_element_set_state(server, GST_STATE_NULL);
+        gst_object_unref(server);
+    }
+    GstElement* silence = gst_element_factory_make("fakesink", nullptr);
+    if (silence) {
+        gst_object_ref_sink(silence);
+        g_object_set(silence, "sync", TRUE, nullptr);
+    }
+    return silence;
+}
+
 } // namespace
 
 namespace {
@@ -152,6 +173,10 @@ GstElement* playbinFor(const QString& file, bool muted, const SharedRelay& relay
     const QByteArray uri = QUrl::fromLocalFile(file).toEncoded();
     g_object_set(playbin, "uri", uri.constData(), "video-sink", pictures, "flags",
                  playVideo | playAudio | playSoftVolume, "mute", gboolean(muted), nullptr);
+    if (GstElement* sounds = soundSink()) {
+        g_object_set(playbin, "audio-sink", sounds, nullptr);
+        gst_object_unref(sounds);
+    }
     g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
     GstBus* bus = gst_element_get_bus(playbin);
     gst_bus_set_sync_handler(bus, onMessage, new SharedRelay(relay), forgetRelay);
