@@ -72,6 +72,19 @@ void layOutLabel(CaptionLayout& layout, const Control& c) {
     }
     layout.clipped = true;
     const double pitch = linePitch(c.font);
+    if (size.height() <= 0) return;
+    // A caption of one paragraph that fits its width is its one line: laid out whole first, it
+    // is measured by its own layout, so a caption that changes often (a readout) is shaped
+    // once. A tab is measured as a tab when wrapping but drawn as a blank, so it takes the
+    // wrapping path.
+    if (!caption.contains(u'\n') && !caption.contains(u'\r') && !caption.contains(u'\t')) {
+        auto whole =
+            std::make_unique<LaidOutText>(caption, layout.font, QSizeF(size.width(), pitch), flags);
+        if (whole->firstLineAdvance() <= size.width()) {
+            layout.pieces.push_back({QPointF(), std::move(whole)});
+            return;
+        }
+    }
     double top = 0;
     for (const QString& line : wrapCaption(caption, QFontMetricsF(layout.font), size.width())) {
         if (top >= size.height()) break;

@@ -108,6 +108,10 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     }
 }
 
+qreal LaidOutText::firstLineAdvance() const {
+    return empty_ ? 0 : layout_.lineAt(0).horizontalAdvance();
+}
+
 void LaidOutText::draw(QPainter& painter, QPointF topLeft) const {
     if (empty_) return;
     if (clips_) {

@@ -36,6 +36,9 @@ class LaidOutText {
     // The lines' box (their widest line by their height), relative to the box's top left: what
     // QPainter::drawText reports as the bounding rectangle.
     QRectF bounds() const { return bounds_; }
+    // The advance of the first line, blanks that close it included: for a text laid out on one
+    // line, what QFontMetricsF::horizontalAdvance gives for it, without shaping it again.
+    qreal firstLineAdvance() const;
 
   private:
     QTextLayout layout_;

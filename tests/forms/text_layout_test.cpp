@@ -3,6 +3,7 @@
 #include "forms/font.h"
 #include "forms/text.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -88,4 +89,26 @@ TEST(LaidOutText, DrawsWhatDrawTextDraws) {
             EXPECT_EQ(layout.bounds().translated(c.box.topLeft()), expectedBounds) << c.text;
         }
     }
+}
+
+// A label's caption that fits its width is measured by its own layout instead of being shaped
+// again: the layout's advance is the width the caption wrapping measures, closing blanks
+// included.
+TEST(LaidOutText, FirstLineAdvanceIsTheMeasuredWidth) {
+    const FontSpec fonts[] = {{.name = "Times New Roman", .points = 12, .bold = true},
+                              {.name = "宋体", .points = 9},
+                              {.name = "楷体_GB2312", .points = 10.5},
+                              {.name = "Arial", .points = 7.5}};
+    const char* texts[] = {
+        "0.04", "1.25 ", "12.5 mA  ", "电解 1mol/dm  HCl", "正离子速率是负离子的 3 倍", " h''"};
+    for (const FontSpec& spec : fonts) {
+        const QFont font = toQFont(spec);
+        for (const char* text : texts) {
+            const QString caption = QString::fromUtf8(text);
+            const LaidOutText layout(caption, font, QSizeF(400, 30), Qt::AlignLeft | Qt::AlignTop);
+            EXPECT_EQ(layout.firstLineAdvance(), QFontMetricsF(font).horizontalAdvance(caption))
+                << text << " in " << spec.name;
+        }
+    }
+    EXPECT_EQ(LaidOutText(QString(), QFont(), QSizeF(40, 20), Qt::AlignLeft).firstLineAdvance(), 0);
 }
