@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <string_view>
 #include <utility>
 
@@ -38,7 +39,9 @@ std::string substituteFamily(const std::string& family) {
     return family;
 }
 
-QFont toQFont(const FontSpec& spec) {
+namespace {
+
+QFont makeQFont(const FontSpec& spec) {
     QFont font(QString::fromStdString(substituteFamily(spec.name)));
     // Chinese glyphs missing from a Latin face fall back to the CJK faces.
     font.setFamilies(QStringList() << font.family() << QStringLiteral("AR PL UKai CN")
@@ -54,10 +57,35 @@ QFont toQFont(const FontSpec& spec) {
     return font;
 }
 
+// Each description font is made once per thread, with its line pitch. Copies of a QFont share
+// the data in which Qt keeps the font engine it found for it, so a caption laid out again (a
+// readout changing with every move) does not look up its engine again. Qt keeps font engines
+// per thread, so the fonts are kept per thread too.
+struct MadeFont {
+    FontSpec spec;
+    QFont font;
+    double pitch = -1;
+};
+
+MadeFont& madeFont(const FontSpec& spec) {
+    thread_local std::deque<MadeFont> made;
+    for (MadeFont& font : made)
+        if (font.spec == spec) return font;
+    return made.emplace_back(MadeFont{spec, makeQFont(spec)});
+}
+
+} // namespace
+
+QFont toQFont(const FontSpec& spec) {
+    return madeFont(spec).font;
+}
+
 double linePitch(const FontSpec& spec) {
-    const QFont font = toQFont(spec);
-    if (isChineseFace(spec.name)) return font.pixelSize();
-    return QFontMetricsF(font).lineSpacing();
+    MadeFont& made = madeFont(spec);
+    if (made.pitch < 0)
+        made.pitch = isChineseFace(spec.name) ? made.font.pixelSize()
+                                              : QFontMetricsF(made.font).lineSpacing();
+    return made.pitch;
 }
 
 } // namespace forms

@@ -30,6 +30,7 @@ Form::Form(Services& services, const WindowDescription& description)
             control->player = services_.makeMediaPlayer();
         if (row.kind == ControlKind::AnimatedPicture && services_.makeAnimatedPicture)
             control->animation = services_.makeAnimatedPicture();
+        controlsByName_[row.name].push_back(control.get());
         controls_.push_back(std::move(control));
     }
     for (const TimerSpec& row : description.timers)
@@ -41,8 +42,9 @@ Form::Form(Services& services, const WindowDescription& description)
 Form::~Form() = default;
 
 Control& Form::control(const std::string& name, int index) {
-    for (const auto& c : controls_)
-        if (c->name == name && c->index == index) return *c;
+    if (const auto named = controlsByName_.find(name); named != controlsByName_.end())
+        for (Control* c : named->second)
+            if (c->index == index) return *c;
     throw std::out_of_range("no control " + name + "(" + std::to_string(index) + ")");
 }
 

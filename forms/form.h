@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -155,6 +156,9 @@ class Form {
     Services& services_;
     Surface surface_;
     std::vector<std::unique_ptr<Control>> controls_;
+    // The controls by name, each name's elements in the order of the description: handlers look
+    // controls up by name on every move of a drag.
+    std::unordered_map<std::string, std::vector<Control*>> controlsByName_;
     ControlDamage controlDamage_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<MenuItem>> menus_;

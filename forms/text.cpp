@@ -42,6 +42,20 @@ QString laidOutCharacters(const QString& text, int flags,
     return result;
 }
 
+// The font as a painter draws it: what it leaves unset taken from the application's font. Each
+// is made once per thread (Qt keeps font engines per thread): a font resolved anew would look up
+// its font engine again, for every text laid out.
+QFont resolvedFont(const QFont& font) {
+    struct Resolved {
+        QFont font, application, resolved;
+    };
+    thread_local std::vector<Resolved> made;
+    const QFont application = QGuiApplication::font();
+    for (const Resolved& r : made)
+        if (r.font == font && r.application == application) return r.resolved;
+    return made.emplace_back(Resolved{font, application, font.resolve(application)}).resolved;
+}
+
 } // namespace
 
 LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags)
@@ -49,7 +63,7 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     QList<QTextLayout::FormatRange> underlines;
     layout_.setText(laidOutCharacters(text, flags, underlines));
     // A painter takes what a font leaves unset from its device's font, the application's.
-    layout_.setFont(font.resolve(QGuiApplication::font()));
+    layout_.setFont(resolvedFont(font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft); // each line is aligned below, as drawText does
