@@ -131,6 +131,7 @@ class Form {
 
   private:
     void paintPiece(QPainter& painter, const QRect& area) const;
+    const Control* topmostCover(const QRect& area) const;
     static bool shows(const Control& c);
     Control* hit(float x, float y) const;
     void scheduleTimers();

@@ -434,18 +434,48 @@ void Form::paint(QPainter& p, const QRegion& area) const {
         paintPiece(p, piece);
 }
 
+namespace {
+
+// Whether the control paints every pixel of the area with an opaque fill before anything else:
+// a label that is not transparent and a text box fill their whole bounds with their background.
+bool hidesBeneath(const Control& c, const QRect& area) {
+    const bool fillsBounds =
+        (c.kind == ControlKind::Label && !c.transparent) || c.kind == ControlKind::TextBox;
+    return fillsBounds && c.visible && boundsOf(c).contains(area);
+}
+
+} // namespace
+
+// The topmost control that hides everything beneath it in the area; null when none does. The
+// windowed controls lie above the others, and in each group the first control lies on top.
+const Control* Form::topmostCover(const QRect& area) const {
+    for (const bool windowed : {true, false})
+        for (const auto& c : controls_)
+            if (c->windowed() == windowed && hidesBeneath(*c, area)) return c.get();
+    return nullptr;
+}
+
+// From the bottom up: the persistent drawing, the light controls from last to first, the drawing
+// on the screen, the windowed controls from last to first. What lies beneath a control that
+// hides the whole piece is not painted: a readout repainted on a shape's wide border does not
+// stroke the border again.
 void Form::paintPiece(QPainter& p, const QRect& area) const {
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
-    surface_.paintPersistent(p, area);
+    const Control* cover = topmostCover(area);
+    bool painting = !cover;
+    if (painting) surface_.paintPersistent(p, area);
     const auto paintGroup = [&](bool windowed) {
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-            if ((*it)->windowed() == windowed && (*it)->visible &&
-                paintedBounds(**it).intersects(area))
-                paintControl(p, **it, showsFocusMark(**it), area);
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+            const Control& c = **it;
+            if (c.windowed() != windowed) continue;
+            painting = painting || &c == cover;
+            if (painting && c.visible && paintedBounds(c).intersects(area))
+                paintControl(p, c, showsFocusMark(c), area);
+        }
     };
     paintGroup(false);
-    surface_.paintScreen(p, area);
+    if (painting) surface_.paintScreen(p, area);
     paintGroup(true);
     p.restore();
 }

@@ -32,6 +32,19 @@ Colour borderPixel(int borderStyle, int x, int y) {
     return shownPixel(form.render(), x, y);
 }
 
+// The form repainted tile by tile (13 x 11), then the given pieces repainted on top.
+QImage tiledRender(const Form& form, std::initializer_list<QRect> pieces = {}) {
+    QImage tiled(form.render().size(), QImage::Format_RGB32);
+    tiled.fill(Qt::green);
+    QPainter painter(&tiled);
+    for (int y = 0; y < tiled.height(); y += 11)
+        for (int x = 0; x < tiled.width(); x += 13)
+            form.paint(painter, QRegion(x, y, 13, 11));
+    for (const QRect& piece : pieces)
+        form.paint(painter, QRegion(piece));
+    return tiled;
+}
+
 } // namespace
 
 TEST(ShapeBorder, WideSolidBorderIsCentredOnTheEdgeAndInsideSolidLiesWithin) {
@@ -112,15 +125,67 @@ TEST(ShapeBorder, LooksTheSameInAWholeAndATiledRepaint) {
             Form form{fakes.services,
                       {{.name = "Form1", .width = px(170), .height = px(125)}, shape}};
             form.load();
-            const QImage whole = form.render();
-            QImage tiled(whole.size(), QImage::Format_RGB32);
-            tiled.fill(Qt::green);
-            {
-                QPainter painter(&tiled);
-                for (int y = 0; y < whole.height(); y += 11)
-                    for (int x = 0; x < whole.width(); x += 13)
-                        form.paint(painter, QRegion(x, y, 13, 11));
-            }
-            EXPECT_EQ(tiled, whole);
+            EXPECT_EQ(tiledRender(form), form.render());
         }
+}
+
+// A piece inside an opaque label or a text box paints only what lies on top of it there, and
+// shows what the whole window shows: the border beneath, transparent labels, the form, but not
+// a shape in front of the label or a text box in front of everything.
+TEST(ShapeBorder, APieceInsideAnOpaqueControlShowsWhatTheWholeWindowShows) {
+    const ControlSpec scene[] = {
+        {.kind = ControlKind::TextBox,
+         .name = "Text1",
+         .left = px(100),
+         .top = px(40),
+         .width = px(40),
+         .height = px(30),
+         .caption = "12"},
+        {.kind = ControlKind::Shape,
+         .name = "Dot",
+         .left = px(40),
+         .top = px(18),
+         .width = px(9),
+         .height = px(9),
+         .backColour = red,
+         .shape = ShapeKind::Circle,
+         .borderColour = colours::navy},
+        {.kind = ControlKind::Label,
+         .name = "Readout",
+         .left = px(30),
+         .top = px(15),
+         .width = px(41),
+         .height = px(20),
+         .caption = "0.25",
+         .backColour = colours::cyan},
+        {.kind = ControlKind::Label,
+         .name = "Glass",
+         .left = px(60),
+         .top = px(50),
+         .width = px(50),
+         .height = px(20),
+         .caption = "HCl",
+         .transparent = true},
+        {.kind = ControlKind::Shape,
+         .name = "Cell",
+         .left = px(12),
+         .top = px(9),
+         .width = px(145),
+         .height = px(103),
+         .shape = ShapeKind::RoundedRectangle,
+         .borderColour = colours::green,
+         .borderWidth = 8,
+         .fillStyle = 0,
+         .fillColour = colours::silver},
+    };
+    FakeServices fakes;
+    Form form{fakes.services,
+              {{.name = "Form1", .width = px(170), .height = px(125), .backColour = white}, scene}};
+    form.load();
+    const QImage whole = form.render();
+    EXPECT_EQ(
+        tiledRender(form, {QRect(30, 15, 41, 20), QRect(32, 17, 10, 10), QRect(100, 40, 40, 30),
+                           QRect(101, 52, 8, 6), QRect(62, 52, 10, 10)}),
+        whole);
+    EXPECT_EQ(shownPixel(whole, 44, 22), red); // the dot in front of the readout
 }
