@@ -52,7 +52,9 @@ QFont resolvedFont(const QFont& font) {
     thread_local std::vector<Resolved> made;
     const QFont application = QGuiApplication::font();
     for (const Resolved& r : made)
-        if (r.font == font && r.application == application) return r.resolved;
+        if (r.font == font && r.font.resolveMask() == font.resolveMask() &&
+            r.application == application)
+            return r.resolved;
     return made.emplace_back(Resolved{font, application, font.resolve(application)}).resolved;
 }
 
