@@ -61,8 +61,8 @@ SurfaceWorkWindow::SurfaceWorkWindow(forms::Services& services)
     control("Picture1", 5).picture = threadPicture();
     control("Picture1", 6).picture = tensionRatioPicture();
     control("Picture1", 7).picture = filmTensionPicture();
-    control("Picture1", 2).picture = irreversibleResultPicture();
-    control("Picture1", 3).picture = reversibleResultPicture();
+    drawWhenShown(2, irreversibleResultPicture);
+    drawWhenShown(3, reversibleResultPicture);
 }
 
 void SurfaceWorkWindow::forwardClickStep(int variant) {
@@ -126,7 +126,7 @@ void SurfaceWorkWindow::returnTick(int variant) {
     hatchWorkArea(stateX, contractedArea, workLevel);
     if (panHeight() >= panBottom) {
         endReturnLeg();
-        control("Picture1", variant == irreversible ? 2 : 3).visible = true;
+        showPicture(variant == irreversible ? 2 : 3);
     }
 }
 

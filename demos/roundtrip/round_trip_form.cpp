@@ -1,6 +1,7 @@
 #include "demos/roundtrip/round_trip_form.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace roundtrip {
 
@@ -33,6 +34,21 @@ bool RoundTripForm::apparatusAtStart() {
 
 void RoundTripForm::InitStatePoint() {
     stateX = pattern_.startStateX;
+}
+
+void RoundTripForm::drawWhenShown(int pictureIndex, QImage (*draw)()) {
+    undrawnPictures_.emplace_back(pictureIndex, draw);
+}
+
+void RoundTripForm::showPicture(int pictureIndex) {
+    forms::Control& box = control("Picture1", pictureIndex);
+    const auto undrawn = std::find_if(undrawnPictures_.begin(), undrawnPictures_.end(),
+                                      [&](const auto& u) { return u.first == pictureIndex; });
+    if (undrawn != undrawnPictures_.end()) {
+        box.picture = undrawn->second();
+        undrawnPictures_.erase(undrawn);
+    }
+    box.visible = true;
 }
 
 int RoundTripForm::selectedVariant() {

@@ -21,8 +21,10 @@
 #include "forms/form.h"
 #include "forms/numeric.h"
 
+#include <QImage>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace roundtrip {
@@ -110,6 +112,12 @@ class RoundTripForm : public forms::Form {
     // Wipes everything drawn on the window (the window picture set to none).
     void clearDrawing();
 
+    // A result picture, which shows only once a run is over, is drawn the first time it shows:
+    // the window's first frame does not wait for its formulas.
+    void drawWhenShown(int pictureIndex, QImage (*draw)());
+    // Shows Picture1(pictureIndex), drawing its picture first if it has not been drawn.
+    void showPicture(int pictureIndex);
+
     // The weight pan: Line1(2) (its Y1 and Y2 are the pan height) hanging on the rope Line1(1).
     void movePan(forms::Single dy);
     // A weight on the pan (Left below the limit) moves with it.
@@ -122,6 +130,8 @@ class RoundTripForm : public forms::Form {
     void startLegParts(Leg leg);
 
     Pattern pattern_;
+    // Result pictures not drawn yet, by Picture1 index.
+    std::vector<std::pair<int, QImage (*)()>> undrawnPictures_;
 };
 
 } // namespace roundtrip

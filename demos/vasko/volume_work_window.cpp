@@ -22,10 +22,10 @@ VolumeWorkWindow::VolumeWorkWindow(forms::Services& services)
                                        .stateStep = 1}) {
     control("Picture1", 0).picture = forwardArrowPicture();
     control("Picture1", 1).picture = returnArrowPicture();
-    control("Picture1", 2).picture = oneStepResultPicture();
-    control("Picture1", 3).picture = twoStepResultPicture();
-    control("Picture1", 4).picture = threeStepResultPicture();
-    control("Picture1", 5).picture = reversibleResultPicture();
+    drawWhenShown(2, oneStepResultPicture);
+    drawWhenShown(3, twoStepResultPicture);
+    drawWhenShown(4, threeStepResultPicture);
+    drawWhenShown(5, reversibleResultPicture);
     control("Picture1", 6).picture = sandHeapPicture();
     control("Picture1", 8).picture = sandColumnPicture();
 }
@@ -103,7 +103,7 @@ void VolumeWorkWindow::returnTick(int variant) {
     if (panHeight() >= roundtrip::panBottom) {
         endReturnLeg();
         control("Picture1", 1).visible = false;
-        control("Picture1", resultPicture(variant)).visible = true;
+        showPicture(resultPicture(variant));
     }
 }
 

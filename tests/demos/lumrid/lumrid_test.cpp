@@ -1,3 +1,4 @@
+#include "demos/lumrid/pictures.h"
 #include "demos/lumrid/surface_work_window.h"
 #include "tests/demos/roundtrip/round_trip_driver.h"
 
@@ -30,6 +31,7 @@ struct VariantCase {
     std::vector<Place> contracted; // weights and grains when the pan is at the top
     std::vector<Place> expanded;   // and when the run is complete
     int resultPicture;
+    QImage (*resultDrawing)(); // what the result picture shows
 };
 
 void PrintTo(const VariantCase& c, std::ostream* os) {
@@ -61,7 +63,8 @@ const VariantCase variantCases[] = {
       {"Shape4", 3, 504, 367},
       {"Shape4", 4, 592, 189},
       {"Shape4", 5, 596, 189}},
-     2},
+     2,
+     lumrid::irreversibleResultPicture},
     {"Reversible",
      1,
      100,
@@ -83,7 +86,8 @@ const VariantCase variantCases[] = {
       {"Shape4", 3, 662, 175},
       {"Shape4", 4, 512, 381},
       {"Shape4", 5, 516, 381}},
-     3},
+     3,
+     lumrid::reversibleResultPicture},
 };
 
 struct LumridTest : RoundTripTest<lumrid::SurfaceWorkWindow> {
@@ -213,6 +217,7 @@ TEST_P(LumridVariantTest, ExpansionBringsTheApparatusBackAndShowsTheResult) {
     expectApparatusAt(384);
     expectPlaces(param().expanded);
     EXPECT_TRUE(c("Picture1", param().resultPicture).visible);
+    EXPECT_EQ(c("Picture1", param().resultPicture).picture, param().resultDrawing());
     EXPECT_FALSE(c("Picture1", 5 - param().resultPicture).visible);
     // A new run needs a variant choice.
     EXPECT_EQ(legCaption(), "开始扩张");

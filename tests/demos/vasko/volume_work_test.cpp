@@ -1,5 +1,6 @@
 // vasko driven as a user would: variants chosen and Command1 clicked with the mouse, legs run
 // on the virtual clock, and what shows checked in control properties and rendered pixels.
+#include "demos/vasko/pictures.h"
 #include "demos/vasko/stage_tables.h"
 #include "demos/vasko/volume_work_window.h"
 #include "tests/demos/roundtrip/round_trip_driver.h"
@@ -194,11 +195,12 @@ TEST_F(VaskoTest, EveryVariantRunsBackToItsStartAndShowsItsResult) {
         int variant;
         int clicks;
         int picture;
+        QImage (*drawing)(); // what the result picture shows
     };
-    const Case cases[] = {{vasko::oneStep, 2, 2},
-                          {vasko::twoStep, 4, 3},
-                          {vasko::threeStep, 6, 4},
-                          {vasko::reversible, 2, 5}};
+    const Case cases[] = {{vasko::oneStep, 2, 2, vasko::oneStepResultPicture},
+                          {vasko::twoStep, 4, 3, vasko::twoStepResultPicture},
+                          {vasko::threeStep, 6, 4, vasko::threeStepResultPicture},
+                          {vasko::reversible, 2, 5, vasko::reversibleResultPicture}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.variant);
         chooseVariant(k.variant);
@@ -216,6 +218,7 @@ TEST_F(VaskoTest, EveryVariantRunsBackToItsStartAndShowsItsResult) {
         EXPECT_EQ(c("Picture1", 7).height, 194);
         for (int p = 2; p <= 5; ++p)
             EXPECT_EQ(c("Picture1", p).visible, p == k.picture) << p;
+        EXPECT_EQ(c("Picture1", k.picture).picture, k.drawing());
         EXPECT_FALSE(c("Picture1", 1).visible);
         EXPECT_FALSE(c("Command1").enabled);
         EXPECT_EQ(c("Command1").caption, "启动压缩");
