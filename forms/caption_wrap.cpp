@@ -77,14 +77,9 @@ std::vector<Piece> piecesOf(const QString& paragraph, const QFontMetricsF& metri
     return pieces;
 }
 
-void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
-                   ClosingBlanks closingBlanks, QStringList& lines) {
-    // Most captions fit their place whole, closing blanks and all: then no shorter start of them
-    // can break, and one measure spares measuring it word by word.
-    if (metrics.horizontalAdvance(paragraph) <= width) {
-        lines << paragraph;
-        return;
-    }
+// Breaks a paragraph wider than the width at its words.
+void wrapWideParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
+                       ClosingBlanks closingBlanks, QStringList& lines) {
     QString line;
     const std::vector<Piece> pieces = piecesOf(paragraph, metrics, width, line);
     bool lineHasWord = false;
@@ -110,7 +105,24 @@ void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal
     lines << (wrapped ? line : line + pendingBlanks);
 }
 
+void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
+                   ClosingBlanks closingBlanks, QStringList& lines) {
+    // Most captions fit their place whole, closing blanks and all: then no shorter start of them
+    // can break, and one measure spares measuring it word by word.
+    if (metrics.horizontalAdvance(paragraph) <= width)
+        lines << paragraph;
+    else
+        wrapWideParagraph(paragraph, metrics, width, closingBlanks, lines);
+}
+
 } // namespace
+
+QStringList wrapWideParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
+                              ClosingBlanks closingBlanks) {
+    QStringList lines;
+    wrapWideParagraph(paragraph, metrics, width, closingBlanks, lines);
+    return lines;
+}
 
 QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width,
                         ClosingBlanks closingBlanks) {

@@ -28,4 +28,9 @@ enum class ClosingBlanks { MustFit, Hang };
 QStringList wrapCaption(const QString& caption, const QFontMetricsF& metrics, qreal width,
                         ClosingBlanks closingBlanks = ClosingBlanks::MustFit);
 
+// The same for one paragraph (no line breaks) already measured wider than the width, which is
+// not measured whole again.
+QStringList wrapWideParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width,
+                              ClosingBlanks closingBlanks = ClosingBlanks::MustFit);
+
 } // namespace forms

@@ -73,10 +73,12 @@ void layOutLabel(CaptionLayout& layout, const Control& c) {
     layout.clipped = true;
     const double pitch = linePitch(c.font);
     if (size.height() <= 0) return;
-    // A caption of one paragraph that fits its width is its one line: laid out whole first, it
-    // is measured by its own layout, so a caption that changes often (a readout) is shaped
-    // once. A tab is measured as a tab when wrapping but drawn as a blank, so it takes the
-    // wrapping path.
+    const QFontMetricsF metrics(layout.font);
+    QStringList lines;
+    // A caption of one paragraph is laid out whole first and measured by its own layout: one
+    // that fits its width is its one line, so a caption that changes often (a readout) is
+    // shaped once. A tab is measured as a tab when wrapping but drawn as a blank, so a caption
+    // with one takes the general path.
     if (!caption.contains(u'\n') && !caption.contains(u'\r') && !caption.contains(u'\t')) {
         auto whole =
             std::make_unique<LaidOutText>(caption, layout.font, QSizeF(size.width(), pitch), flags);
@@ -84,9 +86,12 @@ void layOutLabel(CaptionLayout& layout, const Control& c) {
             layout.pieces.push_back({QPointF(), std::move(whole)});
             return;
         }
+        lines = wrapWideParagraph(caption, metrics, size.width());
+    } else {
+        lines = wrapCaption(caption, metrics, size.width());
     }
     double top = 0;
-    for (const QString& line : wrapCaption(caption, QFontMetricsF(layout.font), size.width())) {
+    for (const QString& line : lines) {
         if (top >= size.height()) break;
         layout.add(QPointF(0, top), line, QSizeF(size.width(), pitch), flags);
         top += pitch;

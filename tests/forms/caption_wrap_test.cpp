@@ -37,10 +37,19 @@ TEST(CaptionWrap, BreaksAtBlanksAndDropsTheBlanksAtABreak) {
         {"ab\r\n\r\ncd", 10, {"ab", "", "cd"}},
         {"", 4, {""}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(wrapCaption(QString::fromUtf8(c.caption), m.metrics, c.columns * m.latin + 0.5),
-                  c.lines)
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        const qreal width = c.columns * m.latin + 0.5;
+        EXPECT_EQ(wrapCaption(caption, m.metrics, width), c.lines)
             << c.caption << " in " << c.columns;
+        // A label measures a caption of one paragraph whole itself; one too wide is broken at
+        // its words alone, into the same lines.
+        const bool oneParagraph = !caption.contains(u'\n') && !caption.contains(u'\r');
+        if (oneParagraph && m.metrics.horizontalAdvance(caption) > width) {
+            EXPECT_EQ(forms::wrapWideParagraph(caption, m.metrics, width), c.lines)
+                << c.caption << " in " << c.columns;
+        }
+    }
 
     // Blanks between words hang past the edge; the blanks that close a label's caption push its
     // last word down, but hang in a text box.
