@@ -61,7 +61,7 @@ QFont resolvedFont(const QFont& font) {
 } // namespace
 
 LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags)
-    : box_(box) {
+    : box_(box), flags_(flags) {
     QList<QTextLayout::FormatRange> underlines;
     layout_.setText(laidOutCharacters(text, flags, underlines));
     // A painter takes what a font leaves unset from its device's font, the application's.
@@ -73,44 +73,37 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     layout_.setCacheEnabled(true); // keeps the shaped glyphs for every later draw
     layout_.setFormats(underlines);
 
-    const QFontMetricsF metrics(layout_.font());
+    if (layout_.text().isEmpty()) {
+        // An empty text draws nothing; its height is asked only if its bounds are (below).
+        empty_ = true;
+        return;
+    }
     qreal width = 0;
     qreal height = 0;
-    if (layout_.text().isEmpty()) {
-        empty_ = true;
-        height = metrics.height();
-    } else {
-        const bool wrap = flags & Qt::TextWordWrap;
-        const qreal lineWidth = wrap ? std::max<qreal>(0, box.width()) : 0x01000000;
-        const qreal leading = metrics.leading();
-        height = -leading;
-        layout_.beginLayout();
-        for (;;) {
-            QTextLine line = layout_.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(lineWidth);
-            height += leading;
-            height = qCeil(height); // lines stand on whole pixels
-            line.setPosition(QPointF(0, height));
-            height += line.ascent() + line.descent();
-            width = std::max(width, line.naturalTextWidth());
-            // Lines below the box are not laid out, unless the text may spill out of it.
-            if (!(flags & Qt::TextDontClip) && height >= box.height()) break;
-        }
-        layout_.endLayout();
+    const bool wrap = flags & Qt::TextWordWrap;
+    const qreal lineWidth = wrap ? std::max<qreal>(0, box.width()) : 0x01000000;
+    // The font's leading, as its first line reports it. Asking the font's metrics instead
+    // would load its engine for the common script too, with its own list of fallback faces,
+    // where a Chinese text needs only the engine for Han.
+    qreal leading = 0;
+    layout_.beginLayout();
+    for (bool first = true;; first = false) {
+        QTextLine line = layout_.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(lineWidth);
+        if (first)
+            leading = line.leading();
+        else
+            height = qCeil(height + leading); // lines stand on whole pixels
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+        // Lines below the box are not laid out, unless the text may spill out of it.
+        if (!(flags & Qt::TextDontClip) && height >= box.height()) break;
     }
+    layout_.endLayout();
 
-    qreal top = 0;
-    if (flags & Qt::AlignBottom)
-        top = box.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        top = (box.height() - height) / 2;
-    qreal left = 0;
-    if (flags & Qt::AlignRight)
-        left = box.width() - width;
-    else if (flags & Qt::AlignHCenter)
-        left = (box.width() - width) / 2;
-    bounds_ = QRectF(left, top, width, height);
+    bounds_ = placed(QSizeF(width, height));
     clips_ = !(flags & Qt::TextDontClip) && !QRectF(QPointF(), box).contains(bounds_);
 
     for (int i = 0; i < layout_.lineCount(); ++i) {
@@ -122,6 +115,24 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
             lineLeft = (box.width() - advance) / 2;
         lineLefts_.push_back(lineLeft);
     }
+}
+
+QRectF LaidOutText::placed(QSizeF lines) const {
+    qreal top = 0;
+    if (flags_ & Qt::AlignBottom)
+        top = box_.height() - lines.height();
+    else if (flags_ & Qt::AlignVCenter)
+        top = (box_.height() - lines.height()) / 2;
+    qreal left = 0;
+    if (flags_ & Qt::AlignRight)
+        left = box_.width() - lines.width();
+    else if (flags_ & Qt::AlignHCenter)
+        left = (box_.width() - lines.width()) / 2;
+    return QRectF(QPointF(left, top), lines);
+}
+
+QRectF LaidOutText::bounds() const {
+    return empty_ ? placed(QSizeF(0, QFontMetricsF(layout_.font()).height())) : bounds_;
 }
 
 qreal LaidOutText::firstLineAdvance() const {

@@ -35,14 +35,18 @@ class LaidOutText {
     void draw(QPainter& painter, QPointF topLeft) const;
     // The lines' box (their widest line by their height), relative to the box's top left: what
     // QPainter::drawText reports as the bounding rectangle.
-    QRectF bounds() const { return bounds_; }
+    QRectF bounds() const;
     // The advance of the first line, blanks that close it included: for a text laid out on one
     // line, what QFontMetricsF::horizontalAdvance gives for it, without shaping it again.
     qreal firstLineAdvance() const;
 
   private:
+    // Where lines of the given size stand in the box, as the alignment flags place them.
+    QRectF placed(QSizeF lines) const;
+
     QTextLayout layout_;
     QSizeF box_;
+    int flags_;
     QRectF bounds_;
     std::vector<qreal> lineLefts_; // each line's offset from the box's left edge
     bool clips_ = false;

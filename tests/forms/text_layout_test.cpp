@@ -61,6 +61,7 @@ TEST(LaidOutText, DrawsWhatDrawTextDraws) {
          {2, 2, 120, 40},
          top | Qt::TextWordWrap},
         {"", arial, {0, 0, 50, 20}, top},
+        {"", song, {4, 4, 93, 23}, Qt::AlignCenter},
     };
     for (const Case& c : cases) {
         const QFont font = toQFont(c.font);
