@@ -1,5 +1,6 @@
 #include "demos/circuit/circuit_form.h"
 
+#include "forms/large_image.h"
 #include "forms/numeric.h"
 #include "forms/units.h"
 
@@ -14,8 +15,9 @@ constexpr int sliderHotArea = 5;
 
 // The window picture: the apparatus drawn by the program, with the plot area white on it.
 QImage windowPicture(const forms::Form& form, const QImage& apparatus, const forms::Control& area) {
-    QImage picture(forms::pixelOf(form.scaleWidth()), forms::pixelOf(form.scaleHeight()),
-                   QImage::Format_ARGB32);
+    QImage picture = forms::makeLargeImage(
+        QSize(forms::pixelOf(form.scaleWidth()), forms::pixelOf(form.scaleHeight())),
+        QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.drawImage(0, 0, apparatus);

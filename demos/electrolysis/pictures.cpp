@@ -1,6 +1,7 @@
 #include "demos/electrolysis/pictures.h"
 
 #include "demos/circuit/battery_loop.h"
+#include "forms/large_image.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -25,7 +26,7 @@ struct Circuit {
 };
 
 QImage apparatus(const Circuit& c) {
-    QImage image(windowWidth, windowHeight, QImage::Format_ARGB32);
+    QImage image = forms::makeLargeImage(QSize(windowWidth, windowHeight), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

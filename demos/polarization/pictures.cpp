@@ -1,6 +1,7 @@
 #include "demos/polarization/pictures.h"
 
 #include "demos/circuit/battery_loop.h"
+#include "forms/large_image.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -8,7 +9,7 @@
 namespace polarization {
 
 QImage apparatus() {
-    QImage image(592, 353, QImage::Format_ARGB32);
+    QImage image = forms::makeLargeImage(QSize(592, 353), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
