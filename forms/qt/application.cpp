@@ -1,5 +1,6 @@
 #include "forms/qt/application.h"
 
+#include "forms/qt/first_frame.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -74,6 +76,16 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
     services.makeAnimatedPicture = [] { return std::make_unique<QtAnimatedPicture>(); };
     services.pointer = &pointer;
 
+    // Until the first frame, the painter hands a large fill to one worker thread at most: here a
+    // new thread costs up to a millisecond to start, and starting one per processor for the
+    // first window's pictures delayed its first frame by more than the fills take. The limit
+    // goes before any work that waited for the frame starts.
+    holdUntilFirstFrame();
+    QThreadPool* workers = QThreadPool::globalInstance();
+    afterFirstFrame([workers, workerCount = workers->maxThreadCount()] {
+        workers->setMaxThreadCount(workerCount);
+    });
+    workers->setMaxThreadCount(1);
     windows.showStartWindow(makeMain(services));
     scheduleStartupCheckIfAsked(windows);
     const int result = QApplication::exec();
