@@ -14,13 +14,16 @@ constexpr int switchHotArea = 4;
 constexpr int sliderHotArea = 5;
 
 // The window picture: the apparatus drawn by the program, with the plot area white on it.
-QImage windowPicture(const forms::Form& form, const QImage& apparatus, const forms::Control& area) {
+QImage windowPicture(const forms::Form& form, void (*drawApparatus)(QPainter&),
+                     const forms::Control& area) {
     QImage picture = forms::makeLargeImage(
         QSize(forms::pixelOf(form.scaleWidth()), forms::pixelOf(form.scaleHeight())),
         QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.drawImage(0, 0, apparatus);
+    painter.save();
+    drawApparatus(painter);
+    painter.restore();
     painter.fillRect(forms::pixelOf(area.left), forms::pixelOf(area.top),
                      forms::pixelOf(area.width), forms::pixelOf(area.height), Qt::white);
     return picture;
@@ -29,7 +32,7 @@ QImage windowPicture(const forms::Form& form, const QImage& apparatus, const for
 } // namespace
 
 CircuitForm::CircuitForm(forms::Services& services, const forms::WindowDescription& description,
-                         Rheostat rheostat, const QImage& apparatus,
+                         Rheostat rheostat, void (*drawApparatus)(QPainter&),
                          std::shared_ptr<CircuitState> state)
     : DragForm(services, description, state ? state : std::make_shared<CircuitState>(),
                {switchHotArea, sliderHotArea}, "Picture1"),
@@ -37,7 +40,7 @@ CircuitForm::CircuitForm(forms::Services& services, const forms::WindowDescripti
     // Points go onto the persistent image, in front of the plot area's white, so that nothing
     // but opening the switch wipes the curve.
     surface().autoRedraw = true;
-    picture_ = windowPicture(*this, apparatus, control("Shape2", 6));
+    picture_ = windowPicture(*this, drawApparatus, control("Shape2", 6));
     surface().setPicture(picture_);
 }
 

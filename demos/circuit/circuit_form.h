@@ -7,16 +7,17 @@
 // the curve; only opening the switch (and a new window) clears it. The white of the plot area is
 // part of the window picture, so that the points show in front of it.
 //
-// How a window uses it: derive, pass its Rheostat and the picture of its static apparatus
-// (window-sized, transparent where the window's back colour shows), and fill in closingSteps,
-// openingSteps (the plot is already cleared) and sliderSteps (readouts and point, only with the
-// switch closed).
+// How a window uses it: derive, pass its Rheostat and the drawing of its static apparatus (drawn
+// on the transparent window picture, where the window's back colour shows), and fill in
+// closingSteps, openingSteps (the plot is already cleared) and sliderSteps (readouts and point,
+// only with the switch closed).
 #pragma once
 
 #include "demos/circuit/drag_form.h"
 #include "forms/colour.h"
 
 #include <QImage>
+#include <QPainter>
 #include <memory>
 
 namespace circuit {
@@ -41,7 +42,7 @@ inline constexpr Single switchOpenX = 196, switchOpenY = 16;
 class CircuitForm : public DragForm {
   public:
     CircuitForm(forms::Services& services, const forms::WindowDescription& description,
-                Rheostat rheostat, const QImage& apparatus,
+                Rheostat rheostat, void (*drawApparatus)(QPainter&),
                 std::shared_ptr<CircuitState> state = {});
 
     // The last drag's values: the distance in pixels (integer in some windows), the slider

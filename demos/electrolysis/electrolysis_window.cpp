@@ -46,7 +46,7 @@ CurvePoint hydrochloricCurve(Integer o) {
 HydrochloricAcidWindow::HydrochloricAcidWindow(forms::Services& services,
                                                std::shared_ptr<ProgramState> program)
     : CircuitForm(services, hydrochloricAcidDescription(), hydrochloricRheostat,
-                  hydrochloricAcidApparatus(), program->hydrochloricAcid),
+                  drawHydrochloricAcidApparatus, program->hydrochloricAcid),
       program_(std::move(program)) {
     control("Command1").onClick = [this] { ShowOtherSystem(); };
     timer("Timer1").onTimer = [this] { BlinkBubbles(); };
@@ -90,7 +90,7 @@ void HydrochloricAcidWindow::sliderSteps(Integer o, Single) {
 }
 
 CopperZincWindow::CopperZincWindow(forms::Services& services, std::shared_ptr<ProgramState> program)
-    : CircuitForm(services, copperZincDescription(), copperZincRheostat, copperZincApparatus(),
+    : CircuitForm(services, copperZincDescription(), copperZincRheostat, drawCopperZincApparatus,
                   program->copperZinc),
       program_(std::move(program)) {
     control("Command1").onClick = [this] { ShowOtherSystem(); };

@@ -1,7 +1,6 @@
 #include "demos/electrolysis/pictures.h"
 
 #include "demos/circuit/battery_loop.h"
-#include "forms/large_image.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -9,8 +8,6 @@
 namespace electrolysis {
 
 namespace {
-
-constexpr int windowWidth = 518, windowHeight = 350;
 
 // Where one window's circuit runs: the wire x of the ammeter branch, the right end of the slide
 // wire, the electrodes' wire x, the voltmeter's gap and the meter rings.
@@ -25,10 +22,7 @@ struct Circuit {
     QPoint ammeterRing, voltmeterRing;
 };
 
-QImage apparatus(const Circuit& c) {
-    QImage image = forms::makeLargeImage(QSize(windowWidth, windowHeight), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+void drawApparatus(QPainter& p, const Circuit& c) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // The battery loop through the knife switch and the whole slide wire.
@@ -51,35 +45,34 @@ QImage apparatus(const Circuit& c) {
     p.setPen(QPen(Qt::black, 2));
     p.drawEllipse(c.ammeterRing, 10, 10);
     p.drawEllipse(c.voltmeterRing, 10, 10);
-    return image;
 }
 
 } // namespace
 
-QImage hydrochloricAcidApparatus() {
-    return apparatus({.ammeterWireX = 36,
-                      .barRightX = 264,
-                      .loopRightX = 280,
-                      .leftElectrodeX = 84,
-                      .rightElectrodeX = 172,
-                      .leadY = 95,
-                      .voltmeterLeft = 110,
-                      .voltmeterRight = 151,
-                      .ammeterRing = {69, 113},
-                      .voltmeterRing = {132, 122}});
+void drawHydrochloricAcidApparatus(QPainter& painter) {
+    drawApparatus(painter, {.ammeterWireX = 36,
+                            .barRightX = 264,
+                            .loopRightX = 280,
+                            .leftElectrodeX = 84,
+                            .rightElectrodeX = 172,
+                            .leadY = 95,
+                            .voltmeterLeft = 110,
+                            .voltmeterRight = 151,
+                            .ammeterRing = {69, 113},
+                            .voltmeterRing = {132, 122}});
 }
 
-QImage copperZincApparatus() {
-    return apparatus({.ammeterWireX = 28,
-                      .barRightX = 256,
-                      .loopRightX = 272,
-                      .leftElectrodeX = 76,
-                      .rightElectrodeX = 164,
-                      .leadY = 96,
-                      .voltmeterLeft = 102,
-                      .voltmeterRight = 143,
-                      .ammeterRing = {61, 113},
-                      .voltmeterRing = {124, 122}});
+void drawCopperZincApparatus(QPainter& painter) {
+    drawApparatus(painter, {.ammeterWireX = 28,
+                            .barRightX = 256,
+                            .loopRightX = 272,
+                            .leftElectrodeX = 76,
+                            .rightElectrodeX = 164,
+                            .leadY = 96,
+                            .voltmeterLeft = 102,
+                            .voltmeterRight = 143,
+                            .ammeterRing = {61, 113},
+                            .voltmeterRing = {124, 122}});
 }
 
 } // namespace electrolysis

@@ -2,11 +2,11 @@
 // once by code behind the controls.
 #pragma once
 
-#include <QImage>
+#include <QPainter>
 
 namespace electrolysis {
 
-QImage hydrochloricAcidApparatus();
-QImage copperZincApparatus();
+void drawHydrochloricAcidApparatus(QPainter& painter);
+void drawCopperZincApparatus(QPainter& painter);
 
 } // namespace electrolysis

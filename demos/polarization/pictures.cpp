@@ -1,17 +1,13 @@
 #include "demos/polarization/pictures.h"
 
 #include "demos/circuit/battery_loop.h"
-#include "forms/large_image.h"
 
 #include <QPainter>
 #include <QPolygon>
 
 namespace polarization {
 
-QImage apparatus() {
-    QImage image = forms::makeLargeImage(QSize(592, 353), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+void drawApparatus(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // The battery loop through the knife switch and the whole slide wire.
@@ -25,7 +21,6 @@ QImage apparatus() {
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(QPoint(21, 122), 10, 10);
-    return image;
 }
 
 } // namespace polarization

@@ -2,10 +2,10 @@
 // behind the controls.
 #pragma once
 
-#include <QImage>
+#include <QPainter>
 
 namespace polarization {
 
-QImage apparatus();
+void drawApparatus(QPainter& painter);
 
 } // namespace polarization

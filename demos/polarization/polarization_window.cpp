@@ -36,7 +36,7 @@ double arc(double radius, double d) {
 } // namespace
 
 PolarizationWindow::PolarizationWindow(forms::Services& services)
-    : CircuitForm(services, windowDescription(), polarizationRheostat, apparatus()) {
+    : CircuitForm(services, windowDescription(), polarizationRheostat, drawApparatus) {
     for (int index : {positiveElectrode, negativeElectrode})
         control("Command1", index).onClick = [this, index] { PlaceReferenceElectrode(index); };
 }
