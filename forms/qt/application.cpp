@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -76,16 +75,8 @@ int runApplication(int argc, char** argv, const ApplicationInfo& info,
     services.makeAnimatedPicture = [] { return std::make_unique<QtAnimatedPicture>(); };
     services.pointer = &pointer;
 
-    // Until the first frame, the painter hands a large fill to one worker thread at most: here a
-    // new thread costs up to a millisecond to start, and starting one per processor for the
-    // first window's pictures delayed its first frame by more than the fills take. The limit
-    // goes before any work that waited for the frame starts.
+    // The first window's pictures are drawn as it is made: they, too, are part of its first frame.
     holdUntilFirstFrame();
-    QThreadPool* workers = QThreadPool::globalInstance();
-    afterFirstFrame([workers, workerCount = workers->maxThreadCount()] {
-        workers->setMaxThreadCount(workerCount);
-    });
-    workers->setMaxThreadCount(1);
     windows.showStartWindow(makeMain(services));
     scheduleStartupCheckIfAsked(windows);
     const int result = QApplication::exec();

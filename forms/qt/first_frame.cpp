@@ -2,6 +2,7 @@
 
 #include "forms/qt/display_round_trip.h"
 
+#include <QThreadPool>
 #include <QTimer>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ enum class Stage { NoWindowYet, Waiting, Painted };
 constexpr int longestWaitMs = 1000;
 
 Stage stage = Stage::NoWindowYet;
+int workerThreads = 0; // the painter's worker threads at most, before the hold
 
 std::vector<std::function<void()>>& waitingWork() {
     static std::vector<std::function<void()>> work;
@@ -27,6 +29,7 @@ void release() {
     // The frame is on its way to the screen once the paint has returned, but the X server may
     // not have put it there yet: what waited for it starts only once it has.
     waitForDisplay();
+    QThreadPool::globalInstance()->setMaxThreadCount(workerThreads);
     for (auto& work : std::exchange(waitingWork(), {}))
         work();
 }
@@ -36,6 +39,8 @@ void release() {
 void holdUntilFirstFrame() {
     if (stage != Stage::NoWindowYet) return;
     stage = Stage::Waiting;
+    workerThreads = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QTimer::singleShot(longestWaitMs, release);
 }
 

@@ -7,8 +7,11 @@
 
 namespace forms::qt {
 
-// A program's first window is about to load and show: work asked from now on waits for its first
-// frame, or at most a second for a window that never paints.
+// A program's first window is about to be made and shown: work asked from now on waits for its
+// first frame, or at most a second for a window that never paints. Until then the painter hands
+// a large fill to one worker thread at most: starting a thread costs up to a millisecond on some
+// machines, and starting one per processor for the first window's pictures delayed its frame by
+// more than the fills take.
 void holdUntilFirstFrame();
 // A window painted a frame.
 void framePainted();

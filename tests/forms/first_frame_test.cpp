@@ -4,6 +4,7 @@
 #include "forms/qt/first_frame.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -28,4 +29,17 @@ TEST(FirstFrame, WorkWaitsForTheFirstWindowsPaintingOnly) {
     holdUntilFirstFrame(); // a later window holds nothing
     afterFirstFrame([&] { done.push_back(4); });
     EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(FirstFrame, TheWorkerThreadsAreOneUntilTheFirstFrameAndAsBeforeOnceItIsPainted) {
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    workers.setMaxThreadCount(6);
+    holdUntilFirstFrame();
+    EXPECT_EQ(workers.maxThreadCount(), 1);
+    int seenByWaitingWork = 0;
+    afterFirstFrame([&] { seenByWaitingWork = workers.maxThreadCount(); });
+    framePainted();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seenByWaitingWork, 6); // restored before the work that waited starts
+    EXPECT_EQ(workers.maxThreadCount(), 6);
 }
