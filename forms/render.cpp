@@ -73,7 +73,6 @@ void layOutLabel(CaptionLayout& layout, const Control& c) {
     layout.clipped = true;
     const double pitch = linePitch(c.font);
     if (size.height() <= 0) return;
-    const QFontMetricsF metrics(layout.font);
     QStringList lines;
     // A caption of one paragraph is laid out whole first and measured by its own layout: one
     // that fits its width is its one line, so a caption that changes often (a readout) is
@@ -86,9 +85,9 @@ void layOutLabel(CaptionLayout& layout, const Control& c) {
             layout.pieces.push_back({QPointF(), std::move(whole)});
             return;
         }
-        lines = wrapWideParagraph(caption, metrics, size.width());
+        lines = wrapWideParagraph(caption, QFontMetricsF(layout.font), size.width());
     } else {
-        lines = wrapCaption(caption, metrics, size.width());
+        lines = wrapCaption(caption, QFontMetricsF(layout.font), size.width());
     }
     double top = 0;
     for (const QString& line : lines) {

@@ -106,15 +106,8 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     bounds_ = placed(QSizeF(width, height));
     clips_ = !(flags & Qt::TextDontClip) && !QRectF(QPointF(), box).contains(bounds_);
 
-    for (int i = 0; i < layout_.lineCount(); ++i) {
-        const qreal advance = layout_.lineAt(i).horizontalAdvance();
-        qreal lineLeft = 0;
-        if (flags & Qt::AlignRight)
-            lineLeft = box.width() - advance;
-        else if (flags & Qt::AlignHCenter)
-            lineLeft = (box.width() - advance) / 2;
-        lineLefts_.push_back(lineLeft);
-    }
+    for (int i = 0; i < layout_.lineCount(); ++i)
+        lineLefts_.push_back(placed(QSizeF(layout_.lineAt(i).horizontalAdvance(), 0)).left());
 }
 
 QRectF LaidOutText::placed(QSizeF lines) const {
