@@ -305,6 +305,32 @@ QRect pixelsInside(const QRectF& r) {
                  QPoint(last(r.right()), last(r.bottom())));
 }
 
+// Strokes a rectangle's border. A wide solid pen's outline is the rectangle widened by half the
+// pen less the rectangle narrowed by half the pen, so its pixels are those of the first's fill
+// outside the second's: four fills at a small part of the stroker's cost, the same pixels
+// wherever the rectangle lies, whole or half pixels, and however the painting is clipped. A shape
+// no wider or higher than the pen has mitred corners reaching out, and is stroked.
+void strokeRectangle(QPainter& p, const QRectF& edge, const QSizeF& shape, const QPen& pen) {
+    const double w = pen.widthF();
+    if (w <= 1 || pen.style() != Qt::SolidLine || shape.width() <= w || shape.height() <= w) {
+        p.drawRect(edge);
+        return;
+    }
+    const QRect outer = pixelsInside(edge.adjusted(-w / 2, -w / 2, w / 2, w / 2));
+    const QRect hole = pixelsInside(edge.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    const QColor colour = pen.color();
+    if (hole.isEmpty()) {
+        p.fillRect(outer, colour);
+        return;
+    }
+    p.fillRect(QRect(outer.topLeft(), QPoint(outer.right(), hole.top() - 1)), colour);
+    p.fillRect(QRect(QPoint(outer.left(), hole.bottom() + 1), outer.bottomRight()), colour);
+    p.fillRect(QRect(QPoint(outer.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())),
+               colour);
+    p.fillRect(QRect(QPoint(hole.right() + 1, hole.top()), QPoint(outer.right(), hole.bottom())),
+               colour);
+}
+
 // The part of a shape whose pixels no border of width w (at least 1) reaches, whatever its pen:
 // inside its rectangle or rounded rectangle by more than the border and the corners' radius, or
 // the rectangle inside its ellipse that far from the edge. Empty where the shape has no such part.
@@ -351,7 +377,7 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
             break;
         default:
             if (outline)
-                painter.drawRect(inner);
+                strokeRectangle(painter, inner, r.size(), painter.pen());
             else
                 painter.drawRect(pixelsInside(inner));
         }

@@ -129,6 +129,60 @@ TEST(ShapeBorder, LooksTheSameInAWholeAndATiledRepaint) {
         }
 }
 
+// A wide solid border along a rectangle or square covers the pixels the painter's stroke of its
+// edge covers: the edge on the outermost pixels, half the pen outside, for a solid border; half the
+// pen inside the bounds for an inside-solid one. Shapes of odd sizes put a square's edge on half
+// pixels; the narrowest ones are barely wider than the pen.
+TEST(ShapeBorder, WideRectangularBorderCoversThePixelsOfThePaintersStroke) {
+    for (const ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Square})
+        for (const int width : {2, 3, 8, 13})
+            for (const int style : {1, 6})
+                for (const QSize size :
+                     {QSize(width + 1, width + 2), QSize(width + 2, 2 * width + 1), QSize(37, 26),
+                      QSize(40, 41)}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "kind " << static_cast<int>(kind) << ", border " << width
+                                 << " style " << style << ", " << size.width() << " x "
+                                 << size.height());
+                    const ControlSpec shape[] = {{.kind = ControlKind::Shape,
+                                                  .name = "Shape1",
+                                                  .left = px(21),
+                                                  .top = px(18),
+                                                  .width = px(size.width()),
+                                                  .height = px(size.height()),
+                                                  .transparent = true,
+                                                  .shape = kind,
+                                                  .borderColour = red,
+                                                  .borderWidth = width,
+                                                  .borderStyle = style}};
+                    FakeServices fakes;
+                    Form form{
+                        fakes.services,
+                        {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white},
+                         shape}};
+                    form.load();
+
+                    QRectF bounds(21, 18, size.width(), size.height());
+                    if (kind == ShapeKind::Square) {
+                        const double side = std::min(size.width(), size.height());
+                        bounds = QRectF(bounds.center() - QPointF(side / 2, side / 2),
+                                        QSizeF(side, side));
+                    }
+                    const double half = width / 2.0;
+                    const QRectF edge = style == 6 ? bounds.adjusted(half, half, -half, -half)
+                                                   : bounds.adjusted(0, 0, -1, -1);
+                    QImage stroked(form.render().size(), QImage::Format_RGB32);
+                    stroked.fill(QColor(Qt::white));
+                    QPainter painter(&stroked);
+                    painter.setPen(
+                        QPen(QColor(Qt::red), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                    painter.drawRect(edge);
+                    painter.end();
+                    EXPECT_EQ(form.render(), stroked);
+                    EXPECT_EQ(tiledRender(form), stroked);
+                }
+}
+
 // A piece inside an opaque label or a text box paints only what lies on top of it there, and
 // shows what the whole window shows: the border beneath, transparent labels, the form, but not
 // a shape in front of the label or a text box in front of everything.
