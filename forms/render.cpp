@@ -401,11 +401,22 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
 }
 
 void paintLine(QPainter& p, const Control& c) {
-    p.save();
     QPen pen = borderPen(c);
     pen.setCapStyle(Qt::FlatCap);
+    const QPoint from(pixelOf(c.x1), pixelOf(c.y1)), to(pixelOf(c.x2), pixelOf(c.y2));
+    // A wide flat-capped pen along an axis covers the rectangle from end to end and half the pen
+    // to either side: filled, it shows the same pixels at a small part of the stroker's cost.
+    const double w = pen.widthF();
+    if (w > 1 && pen.style() == Qt::SolidLine && (from.x() == to.x() || from.y() == to.y())) {
+        const QRectF along = QRectF(from, to).normalized();
+        const QRectF covered = from.y() == to.y() ? along.adjusted(0, -w / 2, 0, w / 2)
+                                                  : along.adjusted(-w / 2, 0, w / 2, 0);
+        p.fillRect(pixelsInside(covered), pen.color());
+        return;
+    }
+    p.save();
     p.setPen(pen);
-    p.drawLine(QPoint(pixelOf(c.x1), pixelOf(c.y1)), QPoint(pixelOf(c.x2), pixelOf(c.y2)));
+    p.drawLine(from, to);
     p.restore();
 }
 

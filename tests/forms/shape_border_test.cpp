@@ -183,6 +183,40 @@ TEST(ShapeBorder, WideRectangularBorderCoversThePixelsOfThePaintersStroke) {
                 }
 }
 
+// A wide line along an axis covers the pixels the painter's flat-capped stroke covers, whichever
+// way it runs, down to no length at all.
+TEST(ShapeBorder, WideLineAlongAnAxisCoversThePixelsOfThePaintersStroke) {
+    for (const int width : {2, 3, 8})
+        for (const QPoint delta : {QPoint(37, 0), QPoint(-37, 0), QPoint(0, 29), QPoint(0, -29),
+                                   QPoint(1, 0), QPoint(0, 1), QPoint(0, 0)}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "border " << width << ", to " << delta.x() << "," << delta.y());
+            const QPoint from(45, 41), to = from + delta;
+            const ControlSpec line[] = {{.kind = ControlKind::Line,
+                                         .name = "Line1",
+                                         .x1 = px(from.x()),
+                                         .y1 = px(from.y()),
+                                         .x2 = px(to.x()),
+                                         .y2 = px(to.y()),
+                                         .borderColour = red,
+                                         .borderWidth = width}};
+            FakeServices fakes;
+            Form form{
+                fakes.services,
+                {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white}, line}};
+            form.load();
+
+            QImage stroked(form.render().size(), QImage::Format_RGB32);
+            stroked.fill(QColor(Qt::white));
+            QPainter painter(&stroked);
+            painter.setPen(QPen(QColor(Qt::red), width, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(from, to);
+            painter.end();
+            EXPECT_EQ(form.render(), stroked);
+            EXPECT_EQ(tiledRender(form), stroked);
+        }
+}
+
 // A piece inside an opaque label or a text box paints only what lies on top of it there, and
 // shows what the whole window shows: the border beneath, transparent labels, the form, but not
 // a shape in front of the label or a text box in front of everything.
