@@ -305,14 +305,15 @@ QRect pixelsInside(const QRectF& r) {
                  QPoint(last(r.right()), last(r.bottom())));
 }
 
-// Strokes a rectangle's border. A wide solid pen's outline is the rectangle widened by half the
-// pen less the rectangle narrowed by half the pen, so its pixels are those of the first's fill
+// Strokes a rectangle's border. A solid pen's outline is the rectangle widened by half the pen
+// less the rectangle narrowed by half the pen, so its pixels are those of the first's fill
 // outside the second's: four fills at a small part of the stroker's cost, the same pixels
-// wherever the rectangle lies, whole or half pixels, and however the painting is clipped. A shape
-// no wider or higher than the pen has mitred corners reaching out, and is stroked.
+// wherever the rectangle lies, whole or half pixels, and however the painting is clipped. A
+// cosmetic pen (width 0) covers the pixels a pen one pixel wide would. On a shape no wider or
+// higher than the pen the outline's mitred corners reach out, and the border is stroked.
 void strokeRectangle(QPainter& p, const QRectF& edge, const QSizeF& shape, const QPen& pen) {
-    const double w = pen.widthF();
-    if (w <= 1 || pen.style() != Qt::SolidLine || shape.width() <= w || shape.height() <= w) {
+    const double w = pen.widthF() == 0 ? 1 : pen.widthF();
+    if (pen.style() != Qt::SolidLine || shape.width() <= w || shape.height() <= w) {
         p.drawRect(edge);
         return;
     }

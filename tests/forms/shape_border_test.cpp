@@ -129,17 +129,17 @@ TEST(ShapeBorder, LooksTheSameInAWholeAndATiledRepaint) {
         }
 }
 
-// A wide solid border along a rectangle or square covers the pixels the painter's stroke of its
-// edge covers: the edge on the outermost pixels, half the pen outside, for a solid border; half the
-// pen inside the bounds for an inside-solid one. Shapes of odd sizes put a square's edge on half
-// pixels; the narrowest ones are barely wider than the pen.
-TEST(ShapeBorder, WideRectangularBorderCoversThePixelsOfThePaintersStroke) {
+// A solid border along a rectangle or square covers the pixels the painter's stroke of its edge
+// covers: a one-pixel border the outermost pixels; a wide one half the pen outside the edge on the
+// outermost pixels, or, inside solid, half the pen inside the bounds. Shapes of odd sizes put a
+// square's edge on half pixels; the narrowest ones are barely wider than the pen, or not at all.
+TEST(ShapeBorder, SolidRectangularBorderCoversThePixelsOfThePaintersStroke) {
     for (const ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Square})
-        for (const int width : {2, 3, 8, 13})
+        for (const int width : {1, 2, 3, 8, 13})
             for (const int style : {1, 6})
                 for (const QSize size :
-                     {QSize(width + 1, width + 2), QSize(width + 2, 2 * width + 1), QSize(37, 26),
-                      QSize(40, 41)}) {
+                     {QSize(width + 1, width + 2), QSize(width + 2, 2 * width + 1),
+                      QSize(width, 2 * width + 3), QSize(37, 26), QSize(40, 41)}) {
                     SCOPED_TRACE(::testing::Message()
                                  << "kind " << static_cast<int>(kind) << ", border " << width
                                  << " style " << style << ", " << size.width() << " x "
@@ -169,13 +169,14 @@ TEST(ShapeBorder, WideRectangularBorderCoversThePixelsOfThePaintersStroke) {
                                         QSizeF(side, side));
                     }
                     const double half = width / 2.0;
-                    const QRectF edge = style == 6 ? bounds.adjusted(half, half, -half, -half)
-                                                   : bounds.adjusted(0, 0, -1, -1);
+                    const QRectF edge = width == 1   ? bounds.adjusted(0.5, 0.5, -0.5, -0.5)
+                                        : style == 6 ? bounds.adjusted(half, half, -half, -half)
+                                                     : bounds.adjusted(0, 0, -1, -1);
                     QImage stroked(form.render().size(), QImage::Format_RGB32);
                     stroked.fill(QColor(Qt::white));
                     QPainter painter(&stroked);
-                    painter.setPen(
-                        QPen(QColor(Qt::red), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                    painter.setPen(QPen(QColor(Qt::red), width == 1 ? 0 : width, Qt::SolidLine,
+                                        Qt::SquareCap, Qt::MiterJoin));
                     painter.drawRect(edge);
                     painter.end();
                     EXPECT_EQ(form.render(), stroked);
