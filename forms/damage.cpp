@@ -1,6 +1,7 @@
 #include "forms/damage.h"
 
 #include "forms/media_player.h"
+#include "forms/rect_union.h"
 #include "forms/units.h"
 
 #include <algorithm>
@@ -45,24 +46,26 @@ std::optional<int> edgeReach(const ControlLook& look) {
     }
 }
 
-// The bands around the edges that moved between two bounds, each from the edge's old place to
-// its new one and widened by the reach, within both bounds.
-QRegion movedEdges(const QRect& before, const QRect& now, int reach) {
+// Adds the bands around the edges that moved between two bounds, each from the edge's old place
+// to its new one and widened by the reach, within either bounds.
+void addMovedEdges(std::vector<QRect>& area, const QRect& before, const QRect& now, int reach) {
     const QRect around = before.united(now);
-    QRegion bands;
+    const auto add = [&](const QRect& band) {
+        area.push_back(band.intersected(before));
+        area.push_back(band.intersected(now));
+    };
     const auto across = [&](int from, int to) {
-        bands += QRect(QPoint(std::min(from, to) - reach, around.top()),
-                       QPoint(std::max(from, to) + reach, around.bottom()));
+        add(QRect(QPoint(std::min(from, to) - reach, around.top()),
+                  QPoint(std::max(from, to) + reach, around.bottom())));
     };
     const auto along = [&](int from, int to) {
-        bands += QRect(QPoint(around.left(), std::min(from, to) - reach),
-                       QPoint(around.right(), std::max(from, to) + reach));
+        add(QRect(QPoint(around.left(), std::min(from, to) - reach),
+                  QPoint(around.right(), std::max(from, to) + reach)));
     };
     if (before.left() != now.left()) across(before.left(), now.left());
     if (before.right() != now.right()) across(before.right(), now.right());
     if (before.top() != now.top()) along(before.top(), now.top());
     if (before.bottom() != now.bottom()) along(before.bottom(), now.bottom());
-    return bands.intersected(QRegion(before) + QRegion(now));
 }
 
 int areaOf(const QRect& r) {
@@ -172,41 +175,40 @@ std::vector<QRect> repaintPieces(const QRegion& damage) {
 }
 
 QRegion repaintArea(const QRegion& damage) {
-    QRegion area;
-    for (const QRect& piece : repaintPieces(damage))
-        area += piece;
-    return area;
+    return unionOf(repaintPieces(damage));
 }
 
-QRegion changedArea(const ControlLook& before, const ControlLook& now) {
-    QRegion whole;
-    if (before.shown) whole += before.bounds;
-    if (now.shown) whole += now.bounds;
-    if (!before.shown || !now.shown) return whole;
+void addChangedArea(std::vector<QRect>& area, const ControlLook& before, const ControlLook& now) {
     // Only the edges moved: the pixels they did not reach are the same.
-    ControlLook moved = before;
-    moved.bounds = now.bounds;
-    moved.end1 = now.end1;
-    moved.end2 = now.end2;
-    const std::optional<int> reach = edgeReach(now);
-    if (moved != now || !reach || !edgeReach(before)) return whole;
-    // A picture keeps its pixels only while its top left corner stays.
-    if (now.kind == ControlKind::PictureBox && before.bounds.topLeft() != now.bounds.topLeft())
-        return whole;
-    return movedEdges(before.bounds, now.bounds, *reach);
+    if (before.shown && now.shown) {
+        ControlLook moved = before;
+        moved.bounds = now.bounds;
+        moved.end1 = now.end1;
+        moved.end2 = now.end2;
+        const std::optional<int> reach = edgeReach(now);
+        // A picture keeps its pixels only while its top left corner stays.
+        const bool pictureMoved =
+            now.kind == ControlKind::PictureBox && before.bounds.topLeft() != now.bounds.topLeft();
+        if (moved == now && reach && edgeReach(before) && !pictureMoved) {
+            addMovedEdges(area, before.bounds, now.bounds, *reach);
+            return;
+        }
+    }
+    if (before.shown) area.push_back(before.bounds);
+    if (now.shown) area.push_back(now.bounds);
 }
 
 QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& controls) {
-    QRegion damage;
+    area_.clear();
     looks_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         readLook(now_, *controls[i]);
         if (now_ == looks_[i]) continue;
-        damage += changedArea(looks_[i], now_);
+        addChangedArea(area_, looks_[i], now_);
         // The look taken over hands its strings back for the next reading.
         std::swap(looks_[i], now_);
     }
-    return damage;
+    return unionOf(area_);
 }
 
 } // namespace forms

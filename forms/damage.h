@@ -39,8 +39,9 @@ struct ControlLook {
 // Reads a control's look into a look read before, whose strings keep their memory.
 void readLook(ControlLook& look, const Control& control);
 
-// The window pixels that may differ between two looks of one control.
-QRegion changedArea(const ControlLook& before, const ControlLook& now);
+// Adds the window pixels that may differ between two looks of one control, as rectangles that
+// may overlap.
+void addChangedArea(std::vector<QRect>& area, const ControlLook& before, const ControlLook& now);
 
 // The rectangles worth repainting for some damage: a few, each around pieces of the damage that
 // lie close together, so neither far-apart changes nor many slivers cost much. They may overlap:
@@ -59,6 +60,7 @@ class ControlDamage {
   private:
     std::vector<ControlLook> looks_;
     ControlLook now_;
+    std::vector<QRect> area_; // the changed area as it is gathered, kept for its memory
 };
 
 } // namespace forms
