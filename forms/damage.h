@@ -44,7 +44,8 @@ void readLook(ControlLook& look, const Control& control);
 void addChangedArea(std::vector<QRect>& area, const ControlLook& before, const ControlLook& now);
 
 // The rectangles worth repainting for some damage: a few, each around pieces of the damage that
-// lie close together, so neither far-apart changes nor many slivers cost much. They may overlap:
+// lie close together, so neither far-apart changes nor many slivers cost much. Where one piece
+// overlaps another by a strip across it, the strip is left to the other; other overlaps stay, as
 // a pixel painted twice shows the same.
 std::vector<QRect> repaintPieces(const QRegion& damage);
 // The same as one region, for the window system.

@@ -224,6 +224,8 @@ TEST(RepaintPieces, CoverTheDamageInFewPiecesWithoutJoiningFarPlaces) {
     EXPECT_TRUE((damage - covered).isEmpty());
     EXPECT_LE(pieces.size(), 8u);
     EXPECT_LT(areaOf(pieces), 2 * (137 * 146 + 451 * 10 + 5 * 189 + 14 * 189));
+    // The band's part inside the block is painted once, with the block: no pixel twice.
+    EXPECT_EQ(areaOf(pieces), areaOf({covered.begin(), covered.end()}));
 
     QRegion scattered;
     for (int i = 0; i < 100; ++i)
