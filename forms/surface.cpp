@@ -153,8 +153,33 @@ QRect Surface::prepare(const QRect& bounds) {
     }
     const QRect held = bounds.intersected(persistent_.rect());
     if (!autoRedraw) screenDrawn_ |= held;
-    damage(held);
     return held;
+}
+
+void Surface::drawWatched(const QRect& held, const std::function<void()>& drawing) {
+    // The pixels are kept as they were and compared afterwards: drawing again what is already
+    // there, as a growing hatch drawn from its start at every step, repaints nothing.
+    const QImage& image = target();
+    const int width = held.width();
+    before_.resize(static_cast<std::size_t>(std::max(0, width * held.height())));
+    for (int y = held.top(); y <= held.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + held.left(), width,
+                    before_.begin() + (y - held.top()) * width);
+    drawing();
+    const QImage& drawn = target();
+    QRect changed;
+    for (int y = held.top(); y <= held.bottom(); ++y) {
+        const QRgb* now = reinterpret_cast<const QRgb*>(drawn.constScanLine(y)) + held.left();
+        const QRgb* was = before_.data() + (y - held.top()) * width;
+        if (std::equal(now, now + width, was)) continue;
+        int left = 0, right = width - 1;
+        while (now[left] == was[left])
+            ++left;
+        while (now[right] == was[right])
+            --right;
+        changed |= QRect(held.left() + left, y, right - left + 1, 1);
+    }
+    damage(changed);
 }
 
 void Surface::wipePersistent() {
@@ -236,6 +261,11 @@ void Surface::paintScreen(QPainter& painter, const QRect& area) const {
 
 void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
     bounds = prepare(bounds);
+    drawWatched(bounds, [&] { drawWithin(paint, bounds, penColour); });
+}
+
+void Surface::drawWithin(const std::function<void(QPainter&)>& paint, const QRect& bounds,
+                         QColor penColour) {
     if (drawMode != DrawModeXorPen) {
         QPainter painter(&target());
         painter.setBrushOrigin(0, 0);
@@ -289,7 +319,7 @@ void Surface::pset(float x, float y, std::optional<Colour> colour) {
     };
     if (drawMode != DrawModeXorPen) {
         // Plain pixels straight into the image: area fills set tens of thousands of them.
-        prepare(QRect(px + first, py + first, size, size));
+        damage(prepare(QRect(px + first, py + first, size, size)));
         QImage& out = target();
         const QRgb value = c.rgba();
         for (int j = first; j < first + size; ++j) {
@@ -341,12 +371,14 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
         filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyleOf(fillStyle));
     if (drawMode != DrawModeXorPen) {
         const QRect held = prepare(rect.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth));
-        fillRectangle(target(), rect.intersected(held), brush.style(), brush.color().rgba());
-        if (pen.style() == Qt::NoPen) return;
-        QPainter painter(&target());
-        painter.setPen(pen);
-        // An outlined QRect reaches one pixel past its right and bottom edges.
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        drawWatched(held, [&] {
+            fillRectangle(target(), rect.intersected(held), brush.style(), brush.color().rgba());
+            if (pen.style() == Qt::NoPen) return;
+            QPainter painter(&target());
+            painter.setPen(pen);
+            // An outlined QRect reaches one pixel past its right and bottom edges.
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        });
         return;
     }
     draw(

@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -88,9 +89,14 @@ class Surface {
 
   private:
     void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
+    void drawWithin(const std::function<void(QPainter&)>& paint, const QRect& bounds,
+                    QColor penColour);
     // Makes the layer drawn on ready for drawing within these bounds and returns the part of
     // them the layers hold.
     QRect prepare(const QRect& bounds);
+    // Runs a drawing that changes pixels of the layer drawn on only within `held`, and damages
+    // the pixels it changed.
+    void drawWatched(const QRect& held, const std::function<void()>& drawing);
     void grow(QSize atLeast);
     QImage& target() { return autoRedraw ? persistent_ : screen_; }
     QRgb backgroundPixel(int x, int y) const;
@@ -106,6 +112,7 @@ class Surface {
     QRect screenDrawn_; // the part of the screen layer drawn on since Cls last cleared it
     QImage scratch_;    // premultiplied ARGB32 work image for the XOR pen, made on first use
     QRegion damage_;
+    std::vector<QRgb> before_; // the pixels a drawing may change, as they were before it
 };
 
 } // namespace forms

@@ -196,6 +196,31 @@ TEST(Surface, DamageCoversWhatEachDrawingChanged) {
     }
 }
 
+// Drawing again what is already there, as a hatch grown from its start at every step, damages
+// only the pixels it changes, on either layer.
+TEST(Surface, DrawingAgainWhatIsThereDamagesOnlyWhatItChanges) {
+    for (const bool persistent : {true, false}) {
+        SCOPED_TRACE(persistent);
+        Surface s(64, 64, white);
+        s.autoRedraw = persistent;
+        s.fillStyle = 5;
+        s.fillColour = red;
+        s.box(5, 5, 25, 60);
+        s.line(5, 4, 25, 4, blue);
+        s.takeDamage();
+
+        s.box(5, 5, 25, 60);
+        s.line(5, 4, 25, 4, blue);
+        EXPECT_TRUE(s.takeDamage().isEmpty());
+
+        s.box(5, 5, 29, 60);
+        s.line(5, 4, 29, 4, blue);
+        const QRegion grown = s.takeDamage();
+        EXPECT_FALSE(grown.isEmpty());
+        EXPECT_GE(grown.boundingRect().left(), 24); // the old right edge's outline and beyond
+    }
+}
+
 TEST(Surface, BoxFillsShowThePaintersPatternsAnchoredToTheWindow) {
     const QRect box(QPoint(3, 5), QPoint(44, 37)); // odd corners: the anchoring shows
     for (int style : {0, 2, 3, 4, 5, 6, 7}) {
