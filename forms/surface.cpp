@@ -67,9 +67,13 @@ void fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb 
             std::fill(row + area.left(), row + area.right() + 1, colour);
             continue;
         }
+        // Each set bit of the row's pattern is a column every eight pixels.
         const std::uint8_t bits = patterns[fillStyle][y & 7];
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (bits & (1u << (x & 7))) row[x] = colour;
+        for (int bit = 0; bit < 8; ++bit) {
+            if (!(bits & (1u << bit))) continue;
+            for (int x = area.left() + ((bit - area.left()) & 7); x <= area.right(); x += 8)
+                row[x] = colour;
+        }
     }
 }
 
