@@ -369,8 +369,10 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
              Qt::MiterJoin);
     currentX = x2;
     currentY = y2;
-    const QRect rect =
-        QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
+    // Both corners are inside, whichever way round they are given.
+    const QRect rect(
+        QPoint(std::min(pixelOf(x1), pixelOf(x2)), std::min(pixelOf(y1), pixelOf(y2))),
+        QPoint(std::max(pixelOf(x1), pixelOf(x2)), std::max(pixelOf(y1), pixelOf(y2))));
     const QBrush brush =
         filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyleOf(fillStyle));
     if (drawMode != DrawModeXorPen) {

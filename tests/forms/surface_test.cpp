@@ -1,8 +1,10 @@
 #include "forms/surface.h"
 
 #include <QPainter>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace forms;
 
@@ -96,6 +98,14 @@ TEST(Surface, BoxCoversBothCornersAndCirclesSetTheCurrentPoint) {
     s.box(15, 15, 20, 20, blue, true);
     EXPECT_EQ(s.pixel(17, 17), blue);
     EXPECT_EQ(s.pixel(20, 20), blue);
+    // Corners given the other way round cover the same pixels.
+    for (const auto& [x1, y1, x2, y2] : {std::array{28, 26, 22, 22}, std::array{22, 26, 28, 22}}) {
+        Surface t(30, 30, white);
+        t.box(x1, y1, x2, y2, red, true);
+        for (const auto& [x, y, shown] : {std::tuple{22, 22, red}, std::tuple{28, 26, red},
+                                          std::tuple{21, 22, white}, std::tuple{29, 26, white}})
+            EXPECT_EQ(t.pixel(x, y), shown) << x1 << "," << y1 << " " << x << "," << y;
+    }
     s.circle(12.4f, 13.6f, 3);
     EXPECT_FLOAT_EQ(s.currentX, 12.4f);
     EXPECT_FLOAT_EQ(s.currentY, 13.6f);
