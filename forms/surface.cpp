@@ -351,6 +351,19 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour>
     currentX = x2;
     currentY = y2;
     const QPoint a(pixelOf(x1), pixelOf(y1)), b(pixelOf(x2), pixelOf(y2));
+    const QRect bounds = spanOf(x1, y1, x2, y2, drawWidth + 1);
+    // A one-pixel solid line along an axis is the run of pixels from end to end, both included,
+    // as the painter draws it: set straight into the layer, without a painter.
+    if (drawMode != DrawModeXorPen && pen.widthF() == 0 && pen.style() == Qt::SolidLine &&
+        (a.x() == b.x() || a.y() == b.y())) {
+        const QRect held = prepare(bounds);
+        const QRect run(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        drawWatched(held, [&] {
+            fillRectangle(target(), run.intersected(held), Qt::SolidPattern, c.rgba());
+        });
+        return;
+    }
     draw(
         [&](QPainter& p) {
             p.setPen(pen);
@@ -359,7 +372,7 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour>
             else
                 p.drawLine(a, b);
         },
-        spanOf(x1, y1, x2, y2, drawWidth + 1), c);
+        bounds, c);
 }
 
 void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> colour,

@@ -231,6 +231,34 @@ TEST(Surface, DrawingAgainWhatIsThereDamagesOnlyWhatItChanges) {
     }
 }
 
+// A one-pixel solid line along an axis covers the pixels the painter's line covers, either way
+// round, on either layer, down to a single point and where it runs off the window.
+TEST(Surface, OnePixelLineAlongAnAxisCoversWhatThePainterDraws) {
+    const std::array<int, 4> lines[] = {{5, 7, 25, 7}, {25, 7, 5, 7},    {9, 3, 9, 27},
+                                        {9, 27, 9, 3}, {12, 12, 12, 12}, {-6, 20, 45, 20}};
+    for (const bool persistent : {true, false})
+        for (const auto& [x1, y1, x2, y2] : lines) {
+            SCOPED_TRACE(::testing::Message()
+                         << persistent << ": " << x1 << "," << y1 << " " << x2 << "," << y2);
+            Surface s(40, 30, white);
+            s.autoRedraw = persistent;
+            s.line(x1, y1, x2, y2, red);
+            QImage painted(40, 30, QImage::Format_RGB32);
+            painted.fill(Qt::white);
+            QPainter painter(&painted);
+            painter.setPen(QPen(Qt::red, 0));
+            if (x1 == x2 && y1 == y2)
+                painter.drawPoint(x1, y1);
+            else
+                painter.drawLine(x1, y1, x2, y2);
+            painter.end();
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(s.pixel(x, y), painted.pixel(x, y) == qRgb(255, 0, 0) ? red : white)
+                        << x << "," << y;
+        }
+}
+
 TEST(Surface, BoxFillsShowThePaintersPatternsAnchoredToTheWindow) {
     const QRect box(QPoint(3, 5), QPoint(44, 37)); // odd corners: the anchoring shows
     for (int style : {0, 2, 3, 4, 5, 6, 7}) {
