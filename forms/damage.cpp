@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -95,48 +96,46 @@ bool joinCheapestPair(std::vector<QRect>& pieces, int smallWaste, std::size_t mo
     return true;
 }
 
+// What of the run [from, to] lies outside [cutFrom, cutTo], a part of it at one of its ends.
+std::optional<std::pair<int, int>> runOutside(int from, int to, int cutFrom, int cutTo) {
+    if (cutFrom == from) return std::pair{cutTo + 1, to};
+    if (cutTo == to) return std::pair{from, cutFrom - 1};
+    return {};
+}
+
 // What of `piece` lies outside `other`, when that is one rectangle (empty when `other` covers
 // it all): the overlap must cross the piece from side to side and lie at one of its ends.
 std::optional<QRect> outsideOf(const QRect& piece, const QRect& other) {
     const QRect common = piece.intersected(other);
     if (common.isEmpty()) return piece;
     if (common == piece) return QRect();
-    QRect rest = piece;
     if (common.left() == piece.left() && common.right() == piece.right()) {
-        if (common.top() == piece.top())
-            rest.setTop(common.bottom() + 1);
-        else if (common.bottom() == piece.bottom())
-            rest.setBottom(common.top() - 1);
-        else
-            return {};
-    } else if (common.top() == piece.top() && common.bottom() == piece.bottom()) {
-        if (common.left() == piece.left())
-            rest.setLeft(common.right() + 1);
-        else if (common.right() == piece.right())
-            rest.setRight(common.left() - 1);
-        else
-            return {};
-    } else {
-        return {};
+        const auto rows = runOutside(piece.top(), piece.bottom(), common.top(), common.bottom());
+        if (!rows) return {};
+        return QRect(QPoint(piece.left(), rows->first), QPoint(piece.right(), rows->second));
     }
-    return rest;
+    if (common.top() == piece.top() && common.bottom() == piece.bottom()) {
+        const auto columns = runOutside(piece.left(), piece.right(), common.left(), common.right());
+        if (!columns) return {};
+        return QRect(QPoint(columns->first, piece.top()), QPoint(columns->second, piece.bottom()));
+    }
+    return {};
 }
 
 // Cuts from each piece what another piece covers, where the rest is one rectangle, so the
 // pixels there are not painted twice.
 void trimOverlaps(std::vector<QRect>& pieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        for (std::size_t j = 0; j < pieces.size(); ++j) {
-            if (i == j) continue;
-            const std::optional<QRect> rest = outsideOf(pieces[j], pieces[i]);
-            if (!rest) continue;
-            if (!rest->isEmpty()) {
-                pieces[j] = *rest;
+        for (std::size_t j = 0; j < pieces.size();) {
+            const std::optional<QRect> rest =
+                i == j ? std::nullopt : outsideOf(pieces[j], pieces[i]);
+            if (rest && rest->isEmpty()) {
+                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                if (j < i) --i;
                 continue;
             }
-            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
-            if (j < i) --i;
-            --j;
+            if (rest) pieces[j] = *rest;
+            ++j;
         }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
 
+#include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -231,6 +232,21 @@ TEST(RepaintPieces, CoverTheDamageInFewPiecesWithoutJoiningFarPlaces) {
     for (int i = 0; i < 100; ++i)
         scattered += QRect(i * 50, i * 50, 1, 1);
     EXPECT_EQ(repaintPieces(scattered), std::vector<QRect>{scattered.boundingRect()});
+}
+
+// However the damage lies, the pieces cover all of it: joining and trimming lose no pixel.
+TEST(RepaintPieces, CoverAnyDamage) {
+    QRandomGenerator random(1215);
+    for (int round = 0; round < 300; ++round) {
+        QRegion damage;
+        for (int i = random.bounded(1, 14); i > 0; --i)
+            damage += QRect(random.bounded(0, 60) * 4, random.bounded(0, 60) * 4,
+                            random.bounded(1, 40) * 3, random.bounded(1, 40) * 3);
+        QRegion covered;
+        for (const QRect& piece : repaintPieces(damage))
+            covered += piece;
+        EXPECT_TRUE((damage - covered).isEmpty()) << round;
+    }
 }
 
 // A filled rectangle that reaches past the window's edge shows the same pixels whether the whole
