@@ -28,6 +28,20 @@ int alignmentFlag(Alignment alignment) {
                                            : Qt::AlignLeft;
 }
 
+// Fills the pixels of `outer` outside `hole`, which lies within it, as at most four rectangles.
+void fillRing(QPainter& p, const QRect& outer, const QRect& hole, const QColor& colour) {
+    if (hole.isEmpty()) {
+        p.fillRect(outer, colour);
+        return;
+    }
+    p.fillRect(QRect(outer.topLeft(), QPoint(outer.right(), hole.top() - 1)), colour);
+    p.fillRect(QRect(QPoint(outer.left(), hole.bottom() + 1), outer.bottomRight()), colour);
+    p.fillRect(QRect(QPoint(outer.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())),
+               colour);
+    p.fillRect(QRect(QPoint(hole.right() + 1, hole.top()), QPoint(outer.right(), hole.bottom())),
+               colour);
+}
+
 // A sunken or raised 3D edge of the classic look.
 void edge(QPainter& p, QRect r, bool sunken) {
     const QColor light = toQColor(system_colour::buttonHighlight);
@@ -208,7 +222,11 @@ const CaptionLayout& captionLayoutOf(const Control& c) {
 void paintLabel(QPainter& p, const Control& c) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
-    if (c.border) {
+    // The border is the label's outermost pixels, as the painter outlines them; filled, they
+    // cost a small part of a stroke. A label of one pixel is outlined by the painter.
+    if (c.border && r.width() * r.height() > 1) {
+        fillRing(p, r, r.adjusted(1, 1, -1, -1), Qt::black);
+    } else if (c.border) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
@@ -319,17 +337,7 @@ void strokeRectangle(QPainter& p, const QRectF& edge, const QSizeF& shape, const
     }
     const QRect outer = pixelsInside(edge.adjusted(-w / 2, -w / 2, w / 2, w / 2));
     const QRect hole = pixelsInside(edge.adjusted(w / 2, w / 2, -w / 2, -w / 2));
-    const QColor colour = pen.color();
-    if (hole.isEmpty()) {
-        p.fillRect(outer, colour);
-        return;
-    }
-    p.fillRect(QRect(outer.topLeft(), QPoint(outer.right(), hole.top() - 1)), colour);
-    p.fillRect(QRect(QPoint(outer.left(), hole.bottom() + 1), outer.bottomRight()), colour);
-    p.fillRect(QRect(QPoint(outer.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())),
-               colour);
-    p.fillRect(QRect(QPoint(hole.right() + 1, hole.top()), QPoint(outer.right(), hole.bottom())),
-               colour);
+    fillRing(p, outer, hole, pen.color());
 }
 
 // The part of a shape whose pixels no border of width w (at least 1) reaches, whatever its pen:

@@ -218,6 +218,35 @@ TEST(ShapeBorder, WideLineAlongAnAxisCoversThePixelsOfThePaintersStroke) {
         }
 }
 
+// A label's border covers the pixels of the painter's one-pixel outline of its bounds.
+TEST(ShapeBorder, LabelBorderCoversThePixelsOfThePaintersOutline) {
+    for (const QSize size : {QSize(1, 1), QSize(1, 6), QSize(2, 2), QSize(3, 2), QSize(37, 20)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
+        const ControlSpec label[] = {{.kind = ControlKind::Label,
+                                      .name = "Label1",
+                                      .left = px(21),
+                                      .top = px(18),
+                                      .width = px(size.width()),
+                                      .height = px(size.height()),
+                                      .transparent = true,
+                                      .border = true}};
+        FakeServices fakes;
+        Form form{
+            fakes.services,
+            {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white}, label}};
+        form.load();
+
+        QImage outlined(form.render().size(), QImage::Format_RGB32);
+        outlined.fill(QColor(Qt::white));
+        QPainter painter(&outlined);
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(QPoint(21, 18), size).adjusted(0, 0, -1, -1));
+        painter.end();
+        EXPECT_EQ(form.render(), outlined);
+        EXPECT_EQ(tiledRender(form), outlined);
+    }
+}
+
 // A piece inside an opaque label or a text box paints only what lies on top of it there, and
 // shows what the whole window shows: the border beneath, transparent labels, the form, but not
 // a shape in front of the label or a text box in front of everything.
