@@ -345,8 +345,13 @@ void strokeRectangle(QPainter& p, const QRectF& edge, const QSizeF& shape, const
 // the rectangle inside its ellipse that far from the edge. Empty where the shape has no such part.
 QRectF beyondBorder(const Control& c, const QRectF& r, int w, double radius) {
     const double margin = w + 2;
-    if (c.shape != ShapeKind::Oval && c.shape != ShapeKind::Circle)
-        return r.adjusted(margin + radius, margin + radius, -margin - radius, -margin - radius);
+    if (c.shape != ShapeKind::Oval && c.shape != ShapeKind::Circle) {
+        // A shape no wider or higher than that has no such part: the rectangle turned inside
+        // out would count as the one between its edges.
+        const QRectF inside =
+            r.adjusted(margin + radius, margin + radius, -margin - radius, -margin - radius);
+        return inside.isValid() ? inside : QRectF();
+    }
     const double halfWidth = (r.width() / 2 - margin) / std::sqrt(2.0);
     const double halfHeight = (r.height() / 2 - margin) / std::sqrt(2.0);
     if (halfWidth <= 0 || halfHeight <= 0) return {};

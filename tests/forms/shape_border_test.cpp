@@ -132,14 +132,16 @@ TEST(ShapeBorder, LooksTheSameInAWholeAndATiledRepaint) {
 // A solid border along a rectangle or square covers the pixels the painter's stroke of its edge
 // covers: a one-pixel border the outermost pixels; a wide one half the pen outside the edge on the
 // outermost pixels, or, inside solid, half the pen inside the bounds. Shapes of odd sizes put a
-// square's edge on half pixels; the narrowest ones are barely wider than the pen, or not at all.
+// square's edge on half pixels; the narrowest ones are barely wider than the pen, or far
+// narrower, and every piece of a tiled repaint that their border reaches shows it.
 TEST(ShapeBorder, SolidRectangularBorderCoversThePixelsOfThePaintersStroke) {
     for (const ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Square})
         for (const int width : {1, 2, 3, 8, 13})
             for (const int style : {1, 6})
                 for (const QSize size :
                      {QSize(width + 1, width + 2), QSize(width + 2, 2 * width + 1),
-                      QSize(width, 2 * width + 3), QSize(37, 26), QSize(40, 41)}) {
+                      QSize(width, 2 * width + 3), QSize(4, 2), QSize(1, 23), QSize(37, 26),
+                      QSize(40, 41)}) {
                     SCOPED_TRACE(::testing::Message()
                                  << "kind " << static_cast<int>(kind) << ", border " << width
                                  << " style " << style << ", " << size.width() << " x "
