@@ -4,7 +4,9 @@
 #include "tests/support/harness.h"
 
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 using namespace forms;
 using namespace forms::testing;
@@ -43,6 +45,23 @@ QImage tiledRender(const Form& form, std::initializer_list<QRect> pieces = {}) {
     for (const QRect& piece : pieces)
         form.paint(painter, QRegion(piece));
     return tiled;
+}
+
+// Expects a white 90 x 90 window holding the one control to show, painted whole and tile by
+// tile, what `paint` draws on white.
+void expectShowsAsPainted(const ControlSpec& control, const std::function<void(QPainter&)>& paint) {
+    FakeServices fakes;
+    Form form{fakes.services,
+              {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white},
+               std::span<const ControlSpec>(&control, 1)}};
+    form.load();
+    QImage painted(form.render().size(), QImage::Format_RGB32);
+    painted.fill(QColor(Qt::white));
+    QPainter painter(&painted);
+    paint(painter);
+    painter.end();
+    EXPECT_EQ(form.render(), painted);
+    EXPECT_EQ(tiledRender(form), painted);
 }
 
 } // namespace
@@ -146,24 +165,17 @@ TEST(ShapeBorder, SolidRectangularBorderCoversThePixelsOfThePaintersStroke) {
                                  << "kind " << static_cast<int>(kind) << ", border " << width
                                  << " style " << style << ", " << size.width() << " x "
                                  << size.height());
-                    const ControlSpec shape[] = {{.kind = ControlKind::Shape,
-                                                  .name = "Shape1",
-                                                  .left = px(21),
-                                                  .top = px(18),
-                                                  .width = px(size.width()),
-                                                  .height = px(size.height()),
-                                                  .transparent = true,
-                                                  .shape = kind,
-                                                  .borderColour = red,
-                                                  .borderWidth = width,
-                                                  .borderStyle = style}};
-                    FakeServices fakes;
-                    Form form{
-                        fakes.services,
-                        {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white},
-                         shape}};
-                    form.load();
-
+                    const ControlSpec shape{.kind = ControlKind::Shape,
+                                            .name = "Shape1",
+                                            .left = px(21),
+                                            .top = px(18),
+                                            .width = px(size.width()),
+                                            .height = px(size.height()),
+                                            .transparent = true,
+                                            .shape = kind,
+                                            .borderColour = red,
+                                            .borderWidth = width,
+                                            .borderStyle = style};
                     QRectF bounds(21, 18, size.width(), size.height());
                     if (kind == ShapeKind::Square) {
                         const double side = std::min(size.width(), size.height());
@@ -174,15 +186,11 @@ TEST(ShapeBorder, SolidRectangularBorderCoversThePixelsOfThePaintersStroke) {
                     const QRectF edge = width == 1   ? bounds.adjusted(0.5, 0.5, -0.5, -0.5)
                                         : style == 6 ? bounds.adjusted(half, half, -half, -half)
                                                      : bounds.adjusted(0, 0, -1, -1);
-                    QImage stroked(form.render().size(), QImage::Format_RGB32);
-                    stroked.fill(QColor(Qt::white));
-                    QPainter painter(&stroked);
-                    painter.setPen(QPen(QColor(Qt::red), width == 1 ? 0 : width, Qt::SolidLine,
-                                        Qt::SquareCap, Qt::MiterJoin));
-                    painter.drawRect(edge);
-                    painter.end();
-                    EXPECT_EQ(form.render(), stroked);
-                    EXPECT_EQ(tiledRender(form), stroked);
+                    expectShowsAsPainted(shape, [&](QPainter& painter) {
+                        painter.setPen(QPen(QColor(Qt::red), width == 1 ? 0 : width, Qt::SolidLine,
+                                            Qt::SquareCap, Qt::MiterJoin));
+                        painter.drawRect(edge);
+                    });
                 }
 }
 
@@ -195,28 +203,18 @@ TEST(ShapeBorder, WideLineAlongAnAxisCoversThePixelsOfThePaintersStroke) {
             SCOPED_TRACE(::testing::Message()
                          << "border " << width << ", to " << delta.x() << "," << delta.y());
             const QPoint from(45, 41), to = from + delta;
-            const ControlSpec line[] = {{.kind = ControlKind::Line,
-                                         .name = "Line1",
-                                         .x1 = px(from.x()),
-                                         .y1 = px(from.y()),
-                                         .x2 = px(to.x()),
-                                         .y2 = px(to.y()),
-                                         .borderColour = red,
-                                         .borderWidth = width}};
-            FakeServices fakes;
-            Form form{
-                fakes.services,
-                {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white}, line}};
-            form.load();
-
-            QImage stroked(form.render().size(), QImage::Format_RGB32);
-            stroked.fill(QColor(Qt::white));
-            QPainter painter(&stroked);
-            painter.setPen(QPen(QColor(Qt::red), width, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(from, to);
-            painter.end();
-            EXPECT_EQ(form.render(), stroked);
-            EXPECT_EQ(tiledRender(form), stroked);
+            const ControlSpec line{.kind = ControlKind::Line,
+                                   .name = "Line1",
+                                   .x1 = px(from.x()),
+                                   .y1 = px(from.y()),
+                                   .x2 = px(to.x()),
+                                   .y2 = px(to.y()),
+                                   .borderColour = red,
+                                   .borderWidth = width};
+            expectShowsAsPainted(line, [&](QPainter& painter) {
+                painter.setPen(QPen(QColor(Qt::red), width, Qt::SolidLine, Qt::FlatCap));
+                painter.drawLine(from, to);
+            });
         }
 }
 
@@ -224,28 +222,18 @@ TEST(ShapeBorder, WideLineAlongAnAxisCoversThePixelsOfThePaintersStroke) {
 TEST(ShapeBorder, LabelBorderCoversThePixelsOfThePaintersOutline) {
     for (const QSize size : {QSize(1, 1), QSize(1, 6), QSize(2, 2), QSize(3, 2), QSize(37, 20)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
-        const ControlSpec label[] = {{.kind = ControlKind::Label,
-                                      .name = "Label1",
-                                      .left = px(21),
-                                      .top = px(18),
-                                      .width = px(size.width()),
-                                      .height = px(size.height()),
-                                      .transparent = true,
-                                      .border = true}};
-        FakeServices fakes;
-        Form form{
-            fakes.services,
-            {{.name = "Form1", .width = px(90), .height = px(90), .backColour = white}, label}};
-        form.load();
-
-        QImage outlined(form.render().size(), QImage::Format_RGB32);
-        outlined.fill(QColor(Qt::white));
-        QPainter painter(&outlined);
-        painter.setPen(Qt::black);
-        painter.drawRect(QRect(QPoint(21, 18), size).adjusted(0, 0, -1, -1));
-        painter.end();
-        EXPECT_EQ(form.render(), outlined);
-        EXPECT_EQ(tiledRender(form), outlined);
+        const ControlSpec label{.kind = ControlKind::Label,
+                                .name = "Label1",
+                                .left = px(21),
+                                .top = px(18),
+                                .width = px(size.width()),
+                                .height = px(size.height()),
+                                .transparent = true,
+                                .border = true};
+        expectShowsAsPainted(label, [&](QPainter& painter) {
+            painter.setPen(Qt::black);
+            painter.drawRect(QRect(QPoint(21, 18), size).adjusted(0, 0, -1, -1));
+        });
     }
 }
 
