@@ -403,7 +403,7 @@ void strokeNarrowRectangle(QPainter& p, const QRectF& edge, const QPen& pen) {
 // outside the second's: four fills at a small part of the stroker's cost, the same pixels
 // wherever the rectangle lies, whole or half pixels, and however the painting is clipped. A
 // cosmetic pen (width 0) covers the pixels a pen one pixel wide would. On a shape no wider or
-// higher than the pen the outline's mitred corners reach out, and the border is stroked.
+// higher than the pen the outline's mitred corners reach out (see strokeNarrowRectangle).
 void strokeRectangle(QPainter& p, const QRectF& edge, const QSizeF& shape, const QPen& pen) {
     const double w = pen.widthF() == 0 ? 1 : pen.widthF();
     if (pen.style() != Qt::SolidLine) {

@@ -265,21 +265,21 @@ void Surface::paintScreen(QPainter& painter, const QRect& area) const {
 
 void Surface::draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour) {
     bounds = prepare(bounds);
-    drawWatched(bounds, [&] { drawWithin(paint, bounds, penColour); });
-}
-
-void Surface::drawWithin(const std::function<void(QPainter&)>& paint, const QRect& bounds,
-                         QColor penColour) {
     if (drawMode != DrawModeXorPen) {
-        QPainter painter(&target());
-        painter.setBrushOrigin(0, 0);
-        painter.setBackgroundMode(Qt::TransparentMode);
-        paint(painter);
+        drawWatched(bounds, [&] {
+            QPainter painter(&target());
+            painter.setBrushOrigin(0, 0);
+            painter.setBackgroundMode(Qt::TransparentMode);
+            paint(painter);
+        });
         return;
     }
     // The XOR pen: every pixel the shape covers becomes (what shows there) XOR (pen colour),
-    // so drawing the same shape twice restores the picture. The shape is first drawn alone on
-    // the work image, which only needs clearing within the shape's bounds.
+    // so drawing the same shape twice restores the picture. It changes what it covers, so its
+    // bounds are damaged without comparing: a rubber band drawn at every move stays cheap. The
+    // shape is first drawn alone on the work image, which only needs clearing within the
+    // shape's bounds.
+    damage(bounds);
     if (bounds.isEmpty()) return;
     if (scratch_.size() != persistent_.size())
         scratch_ = makeLargeImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);

@@ -89,8 +89,6 @@ class Surface {
 
   private:
     void draw(const std::function<void(QPainter&)>& paint, QRect bounds, QColor penColour);
-    void drawWithin(const std::function<void(QPainter&)>& paint, const QRect& bounds,
-                    QColor penColour);
     // Makes the layer drawn on ready for drawing within these bounds and returns the part of
     // them the layers hold.
     QRect prepare(const QRect& bounds);

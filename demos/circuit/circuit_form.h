@@ -17,8 +17,9 @@
 #include "forms/colour.h"
 
 #include <QImage>
-#include <QPainter>
 #include <memory>
+
+class QPainter;
 
 namespace circuit {
 

@@ -2,7 +2,7 @@
 // once by code behind the controls.
 #pragma once
 
-#include <QPainter>
+class QPainter;
 
 namespace electrolysis {
 

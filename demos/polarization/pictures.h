@@ -2,7 +2,7 @@
 // behind the controls.
 #pragma once
 
-#include <QPainter>
+class QPainter;
 
 namespace polarization {
 
