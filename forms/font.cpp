@@ -57,6 +57,36 @@ QFont makeQFont(const FontSpec& spec) {
     return font;
 }
 
+// The font with the face alone: it draws only glyphs of the face. A text the face covers gets the
+// glyphs, advances, ascent and descent the font with fallbacks gives it, but Qt looks up no
+// fallback faces for it: for a font with fallbacks it sorts all installed fonts once for each
+// face and script, a large part of the text work before a window's first frame.
+QFont faceAloneOf(const QFont& font) {
+    QFont alone = font;
+    alone.setFamilies(QStringList() << font.families().constFirst());
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    return alone;
+}
+
+// The characters for which Qt's fallback looks for no glyph in other faces.
+bool breaksLine(char32_t c) {
+    return c == U'\n' || c == U'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Whether the face has a glyph for every character of the text that a fallback face could draw.
+bool faceShowsAll(const QFont& alone, QStringView text) {
+    const QFontMetricsF metrics(alone);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!breaksLine(c) && !metrics.inFontUcs4(c)) return false;
+    }
+    return true;
+}
+
 // Each description font is made once per thread, with its line pitch. Copies of a QFont share
 // the data in which Qt keeps the font engine it found for it, so a caption laid out again (a
 // readout changing with every move) does not look up its engine again. Qt keeps font engines
@@ -64,6 +94,7 @@ QFont makeQFont(const FontSpec& spec) {
 struct MadeFont {
     FontSpec spec;
     QFont font;
+    QFont faceAlone;
     double pitch = -1;
 };
 
@@ -71,7 +102,9 @@ MadeFont& madeFont(const FontSpec& spec) {
     thread_local std::deque<MadeFont> made;
     for (MadeFont& font : made)
         if (font.spec == spec) return font;
-    return made.emplace_back(MadeFont{spec, makeQFont(spec)});
+    QFont font = makeQFont(spec);
+    QFont alone = faceAloneOf(font);
+    return made.emplace_back(MadeFont{spec, std::move(font), std::move(alone)});
 }
 
 } // namespace
@@ -80,11 +113,16 @@ QFont toQFont(const FontSpec& spec) {
     return madeFont(spec).font;
 }
 
+QFont toQFont(const FontSpec& spec, QStringView text) {
+    const MadeFont& made = madeFont(spec);
+    return faceShowsAll(made.faceAlone, text) ? made.faceAlone : made.font;
+}
+
 double linePitch(const FontSpec& spec) {
     MadeFont& made = madeFont(spec);
     if (made.pitch < 0)
         made.pitch = isChineseFace(spec.name) ? made.font.pixelSize()
-                                              : QFontMetricsF(made.font).lineSpacing();
+                                              : QFontMetricsF(made.faceAlone).lineSpacing();
     return made.pitch;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringView>
 #include <string>
 
 namespace forms {
@@ -20,7 +21,11 @@ struct FontSpec {
 std::string substituteFamily(const std::string& family);
 
 // The Qt font of a description font, sized in pixels at 96 dpi so windows look alike everywhere.
+// Characters its face lacks are drawn from the Chinese faces, then from any face that has them.
 QFont toQFont(const FontSpec& spec);
+// The same font for drawing a given text, and as quick to make the first time: the face alone
+// when it has every character the text shows, else the font above. Both draw the text alike.
+QFont toQFont(const FontSpec& spec, QStringView text);
 
 // The distance between the lines of a wrapped caption. The Chinese faces of the descriptions set
 // their lines one em apart; their packaged substitutes carry taller line boxes, which would push

@@ -200,7 +200,7 @@ const CaptionLayout& captionLayoutOf(const Control& c) {
     if (c.captionLayout && c.captionLayout->key == key) return *c.captionLayout;
     auto layout = std::make_unique<CaptionLayout>();
     layout->key = std::move(key);
-    layout->font = toQFont(c.font);
+    layout->font = toQFont(c.font, toQString(c.caption));
     switch (c.kind) {
     case ControlKind::Label:
         layOutLabel(*layout, c);

@@ -76,9 +76,10 @@ ScrollingTextLayout layoutScrollingText(const Control& box) {
         QRect(inner.right() - scrollBarWidth + 1, inner.top(), scrollBarWidth, inner.height());
     layout.text =
         QRect(inner.left() + 1, inner.top(), inner.width() - scrollBarWidth - 2, inner.height());
-    const QFont font = toQFont(box.font);
+    const QString text = QString::fromStdString(box.caption);
+    const QFont font = toQFont(box.font, text);
     layout.lineHeight = std::max(1, QFontMetrics(font).lineSpacing());
-    layout.lines = wrap(QString::fromStdString(box.caption), font, layout.text.width());
+    layout.lines = wrap(text, font, layout.text.width());
     return layout;
 }
 
@@ -110,7 +111,7 @@ void paintScrollingText(QPainter& p, const Control& box) {
     const int first = std::clamp(box.firstLine, 0, layout.lastFirstLine());
     p.save();
     p.setClipRect(layout.text, Qt::IntersectClip);
-    p.setFont(toQFont(box.font));
+    p.setFont(toQFont(box.font, QString::fromStdString(box.caption)));
     p.setPen(toQColor(box.foreColour));
     const int ascent = QFontMetrics(p.font()).ascent();
     int y = layout.text.top();

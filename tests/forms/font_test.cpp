@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -67,4 +69,70 @@ TEST(FontTable, EverySizeOfAChineseNameDrawsInItsOneFace) {
                 EXPECT_EQ(run.rawFont().familyName(), QStringLiteral("AR PL UKai CN"))
                     << points << (bold ? " bold" : "");
         }
+}
+
+namespace {
+
+QImage drawn(const QFont& font, const QString& text) {
+    QImage image(320, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QRectF(2, 2, 316, 36), Qt::AlignLeft | Qt::AlignTop, text);
+    return image;
+}
+
+bool drawsOnlyItsFace(const QFont& font) {
+    return font.styleStrategy() & QFont::NoFontMerging;
+}
+
+} // namespace
+
+// A text whose characters are all in its face is drawn by the face alone, which spares Qt the
+// lookup of fallback faces; one with a character the face lacks keeps the fallbacks. Either way
+// it shows as the font with fallbacks draws it.
+TEST(FontTable, ATextTheFaceCoversIsDrawnByTheFaceAlone) {
+    const FontSpec song{.name = "宋体", .points = 9};
+    const FontSpec kaiBold{.name = "楷体_GB2312", .points = 14.25, .bold = true};
+    const FontSpec times{.name = "Times New Roman", .points = 12, .italic = true};
+    const FontSpec arial{.name = "Arial", .points = 10.5};
+    const struct {
+        FontSpec font;
+        const char* text;
+        bool faceAlone;
+    } cases[] = {
+        {song, "离子迁移演示", true},
+        {song, "=1.018646V ", true},
+        {song, "系统信息(&S)...", true},
+        {kaiBold, "启\n动", true},
+        {song, "阴极区\n中间区\n阳极区", true},
+        {times, "P=2[l(A+B),g(A+B)]; F=1", true},
+        {times, "C\r\n", true},
+        {arial, "", true},
+        {arial, "电压 1.5 V", false},
+        {times, "T = 298 K，p = 101.3 kPa", false},
+        {song, "Ω 😀", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QFont font = toQFont(c.font, text);
+        EXPECT_EQ(drawsOnlyItsFace(font), c.faceAlone) << c.text;
+        EXPECT_EQ(drawn(font, text), drawn(toQFont(c.font), text)) << c.text;
+    }
+}
+
+// Wrapped captions in a Latin face stand its line spacing apart: the face alone keeps it.
+TEST(FontTable, TheFaceAloneKeepsTheLineSpacingOfLatinFaces) {
+    for (const char* family : {"Times New Roman", "Arial", "Courier New"})
+        for (const double points : {7.5, 9.0, 10.5, 12.0, 15.0, 21.75})
+            for (const bool bold : {false, true}) {
+                const FontSpec spec{.name = family, .points = points, .bold = bold};
+                const QFont alone = toQFont(spec, QStringLiteral("A"));
+                ASSERT_TRUE(drawsOnlyItsFace(alone)) << family;
+                const QFontMetricsF aloneMetrics(alone), withFallbacks(toQFont(spec));
+                EXPECT_EQ(aloneMetrics.ascent(), withFallbacks.ascent()) << family << points;
+                EXPECT_EQ(aloneMetrics.lineSpacing(), withFallbacks.lineSpacing())
+                    << family << points;
+                EXPECT_EQ(linePitch(spec), withFallbacks.lineSpacing()) << family << points;
+            }
 }
