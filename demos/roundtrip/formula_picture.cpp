@@ -39,21 +39,22 @@ class Typesetter {
   private:
     qreal pixels(int level) const { return font(level, false).pixelSize(); }
 
-    QFont font(int level, bool italic) const {
+    // The font of the level, for the given text.
+    QFont font(int level, bool italic, QStringView text = {}) const {
         forms::FontSpec spec = level == 0 ? style_.text : style_.index;
         spec.italic = italic;
-        return forms::toQFont(spec);
+        return forms::toQFont(spec, text);
     }
 
     qreal glyph(QChar c, QPointF at, int level) {
         const bool italic = c.isLetter() && c.unicode() < 0x80;
-        QFont f = font(level, italic);
+        const QString s(c);
+        QFont f = font(level, italic, s);
         // A Chinese index at the index size loses its strokes; set it larger and bold.
         if (level > 0 && c.unicode() >= 0x2E80) {
             f.setPixelSize(f.pixelSize() + 2);
             f.setBold(true);
         }
-        const QString s(c);
         if (painter_) {
             painter_->setFont(f);
             painter_->drawText(at, s);
@@ -90,10 +91,10 @@ class Typesetter {
     }
 
     qreal integral(const QString& m, qsizetype& pos, QPointF at, int level) {
-        QFont sign = font(level, false);
+        const QString s(QChar(0x222B));
+        QFont sign = font(level, false, s);
         sign.setPixelSize(static_cast<int>(pixels(level) * 2.0));
         const QFontMetricsF metrics(sign);
-        const QString s(QChar(0x222B));
         const QRectF box = metrics.boundingRect(s);
         // The sign stands centred on the math axis, a third of the text height above the base.
         const qreal axis = at.y() - 0.3 * pixels(level);
