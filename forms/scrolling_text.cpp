@@ -77,9 +77,9 @@ ScrollingTextLayout layoutScrollingText(const Control& box) {
     layout.text =
         QRect(inner.left() + 1, inner.top(), inner.width() - scrollBarWidth - 2, inner.height());
     const QString text = QString::fromStdString(box.caption);
-    const QFont font = toQFont(box.font, text);
-    layout.lineHeight = std::max(1, QFontMetrics(font).lineSpacing());
-    layout.lines = wrap(text, font, layout.text.width());
+    layout.font = toQFont(box.font, text);
+    layout.lineHeight = std::max(1, QFontMetrics(layout.font).lineSpacing());
+    layout.lines = wrap(text, layout.font, layout.text.width());
     return layout;
 }
 
@@ -111,7 +111,7 @@ void paintScrollingText(QPainter& p, const Control& box) {
     const int first = std::clamp(box.firstLine, 0, layout.lastFirstLine());
     p.save();
     p.setClipRect(layout.text, Qt::IntersectClip);
-    p.setFont(toQFont(box.font, QString::fromStdString(box.caption)));
+    p.setFont(layout.font);
     p.setPen(toQColor(box.foreColour));
     const int ascent = QFontMetrics(p.font()).ascent();
     int y = layout.text.top();

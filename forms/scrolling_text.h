@@ -4,6 +4,7 @@
 
 #include "forms/keyboard.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <algorithm>
@@ -20,6 +21,7 @@ inline constexpr int scrollBarWidth = 16;
 struct ScrollingTextLayout {
     QRect text; // where the lines show
     QRect bar;  // the scroll bar at the right edge
+    QFont font; // the font the lines were measured with, to draw them with
     int lineHeight = 1;
     std::vector<QString> lines; // the wrapped lines, each a piece of one line of the text
 
