@@ -50,8 +50,10 @@ std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
 
 // Fills a rectangle of the image with a brush style: the same pixels as the painter gives, on
 // this thread (the painter hands tall fills to worker threads, which costs more than the fill).
-void fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb colour) {
-    if (style == Qt::NoBrush || area.isEmpty()) return;
+// Returns the rectangle around the pixels that changed: a hatch drawn again over itself as it
+// grows changes, and so repaints, only its new part.
+QRect fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb colour) {
+    if (style == Qt::NoBrush || area.isEmpty()) return {};
     static const auto patterns = [] {
         std::array<std::array<std::uint8_t, 8>, 8> all{};
         for (int fillStyle = 2; fillStyle < 8; ++fillStyle)
@@ -61,20 +63,39 @@ void fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb 
     int fillStyle = 0;
     while (fillStyle < 8 && brushStyleOf(fillStyle) != style)
         ++fillStyle;
+    QRect changed;
+    const auto changedRow = [&](int y, int from, int to) {
+        if (from <= to) changed |= QRect(from, y, to - from + 1, 1);
+    };
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         if (style == Qt::SolidPattern) {
-            std::fill(row + area.left(), row + area.right() + 1, colour);
+            const auto differs = [colour](QRgb pixel) { return pixel != colour; };
+            QRgb* const end = row + area.right() + 1;
+            QRgb* const first = std::find_if(row + area.left(), end, differs);
+            if (first == end) continue;
+            QRgb* const last = std::find_if(std::make_reverse_iterator(end),
+                                            std::make_reverse_iterator(first), differs)
+                                   .base();
+            std::fill(first, last, colour);
+            changedRow(y, static_cast<int>(first - row), static_cast<int>(last - row) - 1);
             continue;
         }
         // Each set bit of the row's pattern is a column every eight pixels.
         const std::uint8_t bits = patterns[fillStyle][y & 7];
+        int from = area.right() + 1, to = area.left() - 1;
         for (int bit = 0; bit < 8; ++bit) {
             if (!(bits & (1u << bit))) continue;
-            for (int x = area.left() + ((bit - area.left()) & 7); x <= area.right(); x += 8)
+            for (int x = area.left() + ((bit - area.left()) & 7); x <= area.right(); x += 8) {
+                if (row[x] == colour) continue;
                 row[x] = colour;
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
         }
+        changedRow(y, from, to);
     }
+    return changed;
 }
 
 QRect spanOf(float x1, float y1, float x2, float y2, int margin) {
@@ -359,9 +380,7 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<Colour>
         const QRect held = prepare(bounds);
         const QRect run(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-        drawWatched(held, [&] {
-            fillRectangle(target(), run.intersected(held), Qt::SolidPattern, c.rgba());
-        });
+        damage(fillRectangle(target(), run.intersected(held), Qt::SolidPattern, c.rgba()));
         return;
     }
     draw(
@@ -390,6 +409,11 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
         filledWithPen ? QBrush(c) : QBrush(toQColor(fillColour), brushStyleOf(fillStyle));
     if (drawMode != DrawModeXorPen) {
         const QRect held = prepare(rect.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth));
+        if (pen.style() == Qt::NoPen) {
+            damage(fillRectangle(target(), rect.intersected(held), brush.style(),
+                                 brush.color().rgba()));
+            return;
+        }
         drawWatched(held, [&] {
             fillRectangle(target(), rect.intersected(held), brush.style(), brush.color().rgba());
             if (pen.style() == Qt::NoPen) return;

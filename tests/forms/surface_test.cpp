@@ -231,6 +231,48 @@ TEST(Surface, DrawingAgainWhatIsThereDamagesOnlyWhatItChanges) {
     }
 }
 
+// A fill without an outline, and a one-pixel line along an axis, damage exactly the rectangle
+// around the pixels they change, over a picture, over an earlier fill and over itself.
+TEST(Surface, FillsAndAxisLinesDamageExactlyWhatTheyChange) {
+    struct Step {
+        const char* name;
+        std::function<void(Surface&)> draw;
+    };
+    const Step steps[] = {
+        {"hatch over the picture", [](Surface& s) { s.fillStyle = 5, s.box(3, 4, 30, 50); }},
+        {"the same hatch again", [](Surface& s) { s.fillStyle = 5, s.box(3, 4, 30, 50); }},
+        {"the hatch grown", [](Surface& s) { s.fillStyle = 5, s.box(3, 4, 37, 50); }},
+        {"a crossing hatch", [](Surface& s) { s.fillStyle = 7, s.box(20, 10, 60, 30); }},
+        {"solid over part of it", [](Surface& s) { s.fillStyle = 0, s.box(25, 0, 45, 20); }},
+        {"the same solid again", [](Surface& s) { s.fillStyle = 0, s.box(25, 0, 45, 20); }},
+        {"solid in the fill colour", [](Surface& s) { s.box(30, 5, 40, 15, red, true); }},
+        {"line across", [](Surface& s) { s.line(0, 33, 63, 33, red); }},
+        {"line again", [](Surface& s) { s.line(63, 33, 0, 33, red); }},
+        {"line down", [](Surface& s) { s.line(50, 2, 50, 62, blue); }},
+    };
+    for (const bool persistent : {true, false}) {
+        Surface s(64, 64, white);
+        s.setPicture(stripes());
+        s.autoRedraw = persistent;
+        s.drawStyle = 5;
+        s.fillColour = red;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(::testing::Message() << persistent << ": " << step.name);
+            s.takeDamage();
+            std::array<std::array<Colour, 64>, 64> before{};
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    before[y][x] = s.pixel(x, y);
+            step.draw(s);
+            QRect changed;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    if (s.pixel(x, y) != before[y][x]) changed |= QRect(x, y, 1, 1);
+            EXPECT_EQ(s.takeDamage(), QRegion(changed));
+        }
+    }
+}
+
 // A one-pixel solid line along an axis covers the pixels the painter's line covers, either way
 // round, on either layer, down to a single point and where it runs off the window.
 TEST(Surface, OnePixelLineAlongAnAxisCoversWhatThePainterDraws) {
