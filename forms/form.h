@@ -130,8 +130,18 @@ class Form {
     }
 
   private:
-    void paintPiece(QPainter& painter, const QRect& area) const;
-    const Control* topmostCover(const QRect& area) const;
+    // The shown controls as a paint lays them, from the bottom up, each with the window pixels
+    // its painting may cover: the light controls, then the windowed ones from `firstWindowed`.
+    struct PaintOrder {
+        struct Entry {
+            const Control* control;
+            QRect bounds;
+        };
+        std::vector<Entry> controls;
+        std::size_t firstWindowed = 0;
+    };
+    PaintOrder paintOrder() const;
+    void paintPiece(QPainter& painter, const QRect& area, const PaintOrder& order) const;
     static bool shows(const Control& c);
     Control* hit(float x, float y) const;
     void scheduleTimers();

@@ -564,8 +564,9 @@ QImage Form::render() const {
 }
 
 void Form::paint(QPainter& p, const QRegion& area) const {
+    const PaintOrder order = paintOrder();
     for (const QRect& piece : repaintPieces(area))
-        paintPiece(p, piece);
+        paintPiece(p, piece, order);
 }
 
 namespace {
@@ -575,42 +576,49 @@ namespace {
 bool hidesBeneath(const Control& c, const QRect& area) {
     const bool fillsBounds =
         (c.kind == ControlKind::Label && !c.transparent) || c.kind == ControlKind::TextBox;
-    return fillsBounds && c.visible && boundsOf(c).contains(area);
+    return fillsBounds && boundsOf(c).contains(area);
 }
 
 } // namespace
 
-// The topmost control that hides everything beneath it in the area; null when none does. The
-// windowed controls lie above the others, and in each group the first control lies on top.
-const Control* Form::topmostCover(const QRect& area) const {
-    for (const bool windowed : {true, false})
-        for (const auto& c : controls_)
-            if (c->windowed() == windowed && hidesBeneath(*c, area)) return c.get();
-    return nullptr;
+// The windowed controls lie above the others, and in each group the first control lies on top.
+// The order is read once for all the pieces of a paint.
+Form::PaintOrder Form::paintOrder() const {
+    PaintOrder order;
+    order.controls.reserve(controls_.size());
+    for (const bool windowed : {false, true}) {
+        if (windowed) order.firstWindowed = order.controls.size();
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            if ((*it)->visible && (*it)->windowed() == windowed)
+                order.controls.push_back({it->get(), paintedBounds(**it)});
+    }
+    return order;
 }
 
-// From the bottom up: the persistent drawing, the light controls from last to first, the drawing
-// on the screen, the windowed controls from last to first. What lies beneath a control that
-// hides the whole piece is not painted: a readout repainted on a shape's wide border does not
-// stroke the border again.
-void Form::paintPiece(QPainter& p, const QRect& area) const {
+// From the bottom up: the persistent drawing, the light controls, the drawing on the screen, the
+// windowed controls. What lies beneath the topmost control that hides the whole piece is not
+// painted: a readout repainted on a shape's wide border does not stroke the border again.
+void Form::paintPiece(QPainter& p, const QRect& area, const PaintOrder& order) const {
+    const auto& controls = order.controls;
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (hidesBeneath(*controls[i].control, area)) {
+            first = i;
+            covered = true;
+            break;
+        }
+    const auto paintControls = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (controls[i].bounds.intersects(area))
+                paintControl(p, *controls[i].control, showsFocusMark(*controls[i].control), area);
+    };
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
-    const Control* cover = topmostCover(area);
-    bool painting = !cover;
-    if (painting) surface_.paintPersistent(p, area);
-    const auto paintGroup = [&](bool windowed) {
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-            const Control& c = **it;
-            if (c.windowed() != windowed) continue;
-            painting = painting || &c == cover;
-            if (painting && c.visible && paintedBounds(c).intersects(area))
-                paintControl(p, c, showsFocusMark(c), area);
-        }
-    };
-    paintGroup(false);
-    if (painting) surface_.paintScreen(p, area);
-    paintGroup(true);
+    if (!covered) surface_.paintPersistent(p, area);
+    paintControls(first, std::max(first, order.firstWindowed));
+    if (first < order.firstWindowed || !covered) surface_.paintScreen(p, area);
+    paintControls(std::max(first, order.firstWindowed), controls.size());
     p.restore();
 }
 
