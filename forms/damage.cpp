@@ -154,40 +154,64 @@ QRect paintedBounds(const Control& c) {
     return r.adjusted(-margin, -margin, margin, margin);
 }
 
+namespace {
+
+// A hosted player shows its clip's picture even while the control itself is hidden.
+bool showsOnWindow(const Control& c) {
+    return c.visible || (c.player && c.player->showsPicture());
+}
+
+// Hands every part of a shown control's look to `part(member, value)`, with the member of
+// ControlLook that holds the part and the control's value for it, until `part` returns false;
+// returns whether it never did. Reading a look and comparing one walk this one list.
+template <class Part> bool forEachPart(const Control& c, Part&& part) {
+    const bool line = c.kind == ControlKind::Line;
+    return part(&ControlLook::kind, c.kind) && part(&ControlLook::bounds, paintedBounds(c)) &&
+           part(&ControlLook::end1, line ? QPoint(pixelOf(c.x1), pixelOf(c.y1)) : QPoint()) &&
+           part(&ControlLook::end2, line ? QPoint(pixelOf(c.x2), pixelOf(c.y2)) : QPoint()) &&
+           part(&ControlLook::caption, c.caption) && part(&ControlLook::enabled, c.enabled) &&
+           part(&ControlLook::value, c.value) && part(&ControlLook::foreColour, c.foreColour) &&
+           part(&ControlLook::backColour, c.backColour) &&
+           part(&ControlLook::borderColour, c.borderColour) &&
+           part(&ControlLook::fillColour, c.fillColour) &&
+           part(&ControlLook::transparent, c.transparent) &&
+           part(&ControlLook::multiLine, c.multiLine) && part(&ControlLook::wordWrap, c.wordWrap) &&
+           part(&ControlLook::border, c.border) && part(&ControlLook::graphical, c.graphical) &&
+           part(&ControlLook::font, c.font) && part(&ControlLook::alignment, c.alignment) &&
+           part(&ControlLook::shape, c.shape) && part(&ControlLook::borderWidth, c.borderWidth) &&
+           part(&ControlLook::borderStyle, c.borderStyle) &&
+           part(&ControlLook::fillStyle, c.fillStyle) &&
+           part(&ControlLook::picture, c.picture.cacheKey()) &&
+           part(&ControlLook::verticalScrollBar, c.verticalScrollBar) &&
+           part(&ControlLook::firstLine, c.firstLine);
+}
+
+} // namespace
+
 void readLook(ControlLook& look, const Control& c) {
-    // A hosted player shows its clip's picture even while the control itself is hidden.
-    if (!(c.visible || (c.player && c.player->showsPicture()))) {
+    if (!showsOnWindow(c)) {
         look = ControlLook{}; // every hidden control looks the same
         return;
     }
     look.shown = true;
-    look.kind = c.kind;
-    look.bounds = paintedBounds(c);
-    const bool line = c.kind == ControlKind::Line;
-    look.end1 = line ? QPoint(pixelOf(c.x1), pixelOf(c.y1)) : QPoint();
-    look.end2 = line ? QPoint(pixelOf(c.x2), pixelOf(c.y2)) : QPoint();
-    look.caption = c.caption;
-    look.enabled = c.enabled;
-    look.value = c.value;
-    look.foreColour = c.foreColour;
-    look.backColour = c.backColour;
-    look.borderColour = c.borderColour;
-    look.fillColour = c.fillColour;
-    look.transparent = c.transparent;
-    look.multiLine = c.multiLine;
-    look.wordWrap = c.wordWrap;
-    look.border = c.border;
-    look.graphical = c.graphical;
-    look.font = c.font;
-    look.alignment = c.alignment;
-    look.shape = c.shape;
-    look.borderWidth = c.borderWidth;
-    look.borderStyle = c.borderStyle;
-    look.fillStyle = c.fillStyle;
-    look.picture = c.picture.cacheKey();
-    look.verticalScrollBar = c.verticalScrollBar;
-    look.firstLine = c.firstLine;
+    forEachPart(c, [&look](auto member, const auto& value) {
+        look.*member = value;
+        return true;
+    });
 }
+
+namespace {
+
+// Whether the control looks as the look read of it: the same as reading it again and comparing,
+// without copying its strings.
+bool looksAsRead(const ControlLook& look, const Control& c) {
+    if (!showsOnWindow(c)) return !look.shown;
+    return look.shown && forEachPart(c, [&look](auto member, const auto& value) {
+               return look.*member == value;
+           });
+}
+
+} // namespace
 
 std::vector<QRect> repaintPieces(const QRegion& damage) {
     // A region cuts overlapping rectangles into many bands. Each band joins the nearby piece it
@@ -247,8 +271,8 @@ QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& control
     area_.clear();
     looks_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (looksAsRead(looks_[i], *controls[i])) continue;
         readLook(now_, *controls[i]);
-        if (now_ == looks_[i]) continue;
         addChangedArea(area_, looks_[i], now_);
         // The look taken over hands its strings back for the next reading.
         std::swap(looks_[i], now_);
