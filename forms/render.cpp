@@ -1,18 +1,16 @@
 // Painting the window: the drawing layers and each kind of control.
 #include "forms/animated_picture.h"
 #include "forms/caption_wrap.h"
+#include "forms/covered_pixels.h"
 #include "forms/damage.h"
 #include "forms/form.h"
-#include "forms/rect_union.h"
 #include "forms/scrolling_text.h"
 #include "forms/text.h"
 #include "forms/units.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -325,77 +323,26 @@ QRect pixelsInside(const QRectF& r) {
                  QPoint(last(r.right()), last(r.bottom())));
 }
 
-// The pixels the painter's stroke of a rectangle's edge covers, with a wide solid pen mitred at
-// the corners, relative to the whole pixel at or above and left of the edge's top left corner,
-// and the rectangle its outline reaches. The stroke is drawn once into a mask and read back as
-// rectangles: moved by whole pixels it covers the same pixels, so the few narrow shapes a window
-// has are stroked once each.
-struct StrokedPixels {
-    QRect reach;
-    std::vector<QRect> runs;
-};
-
-const StrokedPixels& strokedPixels(const QRectF& edge, const QPen& pen) {
-    struct Key {
-        double width, height, left, top, penWidth;
-        auto operator<=>(const Key&) const = default;
-    };
-    static std::map<Key, StrokedPixels> strokes;
-    const QPointF origin(std::floor(edge.left()), std::floor(edge.top()));
-    const QRectF placed = edge.translated(-origin);
-    const Key key{placed.width(), placed.height(), placed.left(), placed.top(), pen.widthF()};
-    if (const auto found = strokes.find(key); found != strokes.end()) return found->second;
-    if (strokes.size() >= 64) strokes.clear(); // shapes that keep changing size
-
-    QPainterPath path;
-    path.addRect(placed);
-    const QRect reach =
-        QPainterPathStroker(pen).createStroke(path).boundingRect().toAlignedRect().adjusted(-1, -1,
-                                                                                            1, 1);
-    QImage mask(reach.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    QPainter painter(&mask);
-    painter.setPen(pen);
-    painter.drawRect(placed.translated(-reach.topLeft()));
-    painter.end();
-    std::vector<QRect> runs;
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
-            if (!qAlpha(row[x])) {
-                ++x;
-                continue;
-            }
-            const int first = x;
-            while (x < mask.width() && qAlpha(row[x]))
-                ++x;
-            runs.emplace_back(reach.left() + first, reach.top() + y, x - first, 1);
-        }
-    }
-    const QRegion pixels = unionOf(runs);
-    return strokes
-        .emplace(key, StrokedPixels{reach, std::vector<QRect>(pixels.begin(), pixels.end())})
-        .first->second;
+// A wide solid border of a shape no wider or higher than the pen, whose outline's mitred corners
+// reach out: filled from the pixels its stroke covers.
+void strokeNarrowRectangle(QPainter& p, const QRectF& edge, const QPen& pen) {
+    if (pen.widthF() <= 1)
+        p.drawRect(edge);
+    else
+        fillCoveredPixels(p, CoveredShape::Rectangle, edge, pen, pen.color());
 }
 
-// A wide solid border of a shape no wider or higher than the pen, whose outline's mitred corners
-// reach out: filled from a stroke made once. Near the device's edge, where the painter counts
-// pixels otherwise, it is stroked.
-void strokeNarrowRectangle(QPainter& p, const QRectF& edge, const QPen& pen) {
-    if (pen.widthF() <= 1) {
-        p.drawRect(edge);
-        return;
+// An ellipse: filled from the pixels it covers where its brush is solid or its outline's pen is
+// solid, as a shape repainted at every frame is; drawn otherwise. A fill without a brush draws
+// nothing.
+void paintEllipse(QPainter& p, const QRectF& ellipse, bool outline) {
+    if (outline && p.pen().style() == Qt::SolidLine) {
+        fillCoveredPixels(p, CoveredShape::Ellipse, ellipse, p.pen(), p.pen().color());
+    } else if (!outline && p.pen().style() == Qt::NoPen && p.brush().style() == Qt::SolidPattern) {
+        fillCoveredPixels(p, CoveredShape::Ellipse, ellipse, Qt::NoPen, p.brush().color());
+    } else if (outline || p.brush().style() != Qt::NoBrush) {
+        p.drawEllipse(ellipse);
     }
-    const QPoint origin(static_cast<int>(std::floor(edge.left())),
-                        static_cast<int>(std::floor(edge.top())));
-    const StrokedPixels& stroke = strokedPixels(edge, pen);
-    if (!QRect(0, 0, p.device()->width(), p.device()->height())
-             .contains(stroke.reach.translated(origin))) {
-        p.drawRect(edge);
-        return;
-    }
-    for (const QRect& run : stroke.runs)
-        p.fillRect(run.translated(origin), pen.color());
 }
 
 // Strokes a rectangle's border. A solid pen's outline is the rectangle widened by half the pen
@@ -462,7 +409,7 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
         switch (c.shape) {
         case ShapeKind::Oval:
         case ShapeKind::Circle:
-            painter.drawEllipse(inner);
+            paintEllipse(painter, inner, outline);
             break;
         case ShapeKind::RoundedRectangle:
         case ShapeKind::RoundedSquare:
