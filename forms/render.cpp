@@ -28,6 +28,31 @@ int alignmentFlag(Alignment alignment) {
                                            : Qt::AlignLeft;
 }
 
+// Puts back the painter's pen, brush, brush origin and background mode, the state a shape, a
+// line or a focus mark changes: cheaper than saving and restoring the painter's whole state at
+// every control a frame repaints.
+class PenAndBrushKept {
+  public:
+    explicit PenAndBrushKept(QPainter& p)
+        : p_(p), pen_(p.pen()), brush_(p.brush()), origin_(p.brushOrigin()),
+          mode_(p.backgroundMode()) {}
+    ~PenAndBrushKept() {
+        p_.setPen(pen_);
+        p_.setBrush(brush_);
+        if (p_.brushOrigin() != origin_) p_.setBrushOrigin(origin_);
+        if (p_.backgroundMode() != mode_) p_.setBackgroundMode(mode_);
+    }
+    PenAndBrushKept(const PenAndBrushKept&) = delete;
+    PenAndBrushKept& operator=(const PenAndBrushKept&) = delete;
+
+  private:
+    QPainter& p_;
+    QPen pen_;
+    QBrush brush_;
+    QPointF origin_;
+    Qt::BGMode mode_;
+};
+
 // Fills the pixels of `outer` outside `hole`, which lies within it, as at most four rectangles.
 void fillRing(QPainter& p, const QRect& outer, const QRect& hole, const QColor& colour) {
     if (hole.isEmpty()) {
@@ -260,11 +285,10 @@ void paintPictureBox(QPainter& p, const Control& c) {
 
 // The dotted rectangle that marks the control with the keyboard focus.
 void focusMark(QPainter& p, QRect around) {
-    p.save();
+    const PenAndBrushKept kept(p);
     p.setPen(QPen(toQColor(system_colour::windowText), 0, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(around.adjusted(0, 0, -1, -1));
-    p.restore();
 }
 
 void paintCommandButton(QPainter& p, const Control& c, bool focused) {
@@ -422,7 +446,7 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
                 painter.drawRect(pixelsInside(inner));
         }
     };
-    p.save();
+    const PenAndBrushKept kept(p);
     p.setBrushOrigin(0, 0);
     p.setBackgroundMode(Qt::TransparentMode);
     p.setPen(Qt::NoPen);
@@ -437,7 +461,6 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
         p.setPen(borderPen(c));
         draw(p, true);
     }
-    p.restore();
 }
 
 void paintLine(QPainter& p, const Control& c) {
@@ -454,10 +477,9 @@ void paintLine(QPainter& p, const Control& c) {
         p.fillRect(pixelsInside(covered), pen.color());
         return;
     }
-    p.save();
+    const PenAndBrushKept kept(p);
     p.setPen(pen);
     p.drawLine(from, to);
-    p.restore();
 }
 
 void paintAnimatedPicture(QPainter& p, const Control& c) {
