@@ -232,12 +232,21 @@ GifAnimation::GifAnimation(const QByteArray& data, std::optional<int> frameCount
     const QImage first = reader_.read();
     if (first.isNull()) return;
     first_ = paintable(first);
+    lastDecoded_ = first_;
     frames_.push_back({QRect(), {}, reader_.nextImageDelay()});
 }
 
 bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
     if (index + 1 < frames_.size()) return true;
     if (complete_) return false;
+    return decodeNext(shown);
+}
+
+bool GifAnimation::decodeAhead() {
+    return !complete_ && decodeNext(lastDecoded_);
+}
+
+bool GifAnimation::decodeNext(const QImage& shown) {
     const bool more = frameCount_ ? std::ssize(frames_) < *frameCount_
                                   : std::ssize(frames_) < largestFrameCount && reader_.canRead();
     const QImage read = more ? reader_.read() : QImage();
@@ -248,6 +257,7 @@ bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
     const QImage frame = paintable(read);
     const QRect changed = differenceOf(shown, frame);
     frames_.push_back({changed, patchOf(frame, changed), reader_.nextImageDelay()});
+    lastDecoded_ = frame;
     return true;
 }
 
@@ -274,6 +284,8 @@ void GifAnimation::complete(const QImage& shown) {
     Frame& first = frames_.front();
     first.changed = differenceOf(shown, first_);
     first.patch = patchOf(first_, first.changed);
+    // Last: `shown` may be this very picture.
+    lastDecoded_ = QImage();
 }
 
 } // namespace forms::qt

@@ -1,6 +1,7 @@
-// A GIF animation whose frames are decoded once each, the first time they show, and kept as the
-// patch each one changes in the frame before it: an animation usually changes a small part of its
-// picture, so playing it on costs neither decoding nor much memory.
+// A GIF animation whose frames are decoded once each, ahead while the program is idle or else the
+// first time they show, and kept as the patch each one changes in the frame before it: an
+// animation usually changes a small part of its picture, so playing it costs neither decoding nor
+// much memory.
 #pragma once
 
 #include <QBuffer>
@@ -40,6 +41,8 @@ class GifAnimation {
     // Whether a frame follows frame `index` within a pass. The first time, the next frame is
     // decoded and compared with `shown`, frame `index` as it shows.
     bool hasFrameAfter(size_t index, const QImage& shown);
+    // Decodes the first frame not decoded yet, ahead of its showing; whether any remain.
+    bool decodeAhead();
     // Turns `picture`, the frame before `index` (the last one, for the first), into frame `index`;
     // the result is where it changed. The frame has been reached through hasFrameAfter.
     QRect showFrame(size_t index, QImage& picture) const;
@@ -52,6 +55,9 @@ class GifAnimation {
     };
 
     GifAnimation(const QByteArray& data, std::optional<int> frameCount);
+    // Decodes the frame after the last one decoded, which `shown` shows; false, the animation
+    // complete, when there is none.
+    bool decodeNext(const QImage& shown);
     // The frames have all been decoded: the first one follows the last one, `shown`.
     void complete(const QImage& shown);
     GifPatch patchOf(const QImage& frame, const QRect& changed);
@@ -63,6 +69,7 @@ class GifAnimation {
     bool complete_ = false;
     int loopCount_ = 0;
     QImage first_;
+    QImage lastDecoded_; // the last frame decoded, whole, until all are
     std::vector<Frame> frames_;
     std::vector<std::uint32_t> runs_; // where a patch's runs are gathered before they are kept
 };

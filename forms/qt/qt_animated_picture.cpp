@@ -1,10 +1,12 @@
 #include "forms/qt/qt_animated_picture.h"
 
 #include "forms/handler_call.h"
+#include "forms/qt/first_frame.h"
 
 #include "forms/side_file.h"
 
 #include <QFile>
+#include <QPointer>
 
 namespace forms::qt {
 
@@ -28,6 +30,12 @@ QtAnimatedPicture::QtAnimatedPicture() {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &QtAnimatedPicture::nextFrame);
+    // The frames are decoded while the program waits for the user, so the animation's first pass
+    // plays without decoding; a frame reached first is decoded as it shows.
+    decodeAhead_.setInterval(0);
+    connect(&decodeAhead_, &QTimer::timeout, this, [this] {
+        if (!animation_ || !animation_->decodeAhead()) decodeAhead_.stop();
+    });
 }
 
 QtAnimatedPicture::~QtAnimatedPicture() = default;
@@ -42,6 +50,9 @@ int QtAnimatedPicture::loadGifFile(const std::string& path) {
     passesLeft_ = animation_->loopCount();
     state_ = State::Running;
     shown(before.united(picture_.rect()));
+    afterFirstFrame([self = QPointer<QtAnimatedPicture>(this)] {
+        if (self) self->decodeAhead_.start();
+    });
     return loaded;
 }
 

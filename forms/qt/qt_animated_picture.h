@@ -52,6 +52,7 @@ class QtAnimatedPicture : public QObject, public AnimatedPicture {
     int passesLeft_ = 0; // further passes after the current one: -1 endless
     State state_ = State::NotRunning;
     QTimer timer_;
+    QTimer decodeAhead_; // decodes the frames one an event-loop turn once the window has shown
 };
 
 } // namespace forms::qt

@@ -122,9 +122,9 @@ TEST_F(AnimatedPictureTest, EachFrameNamesWhatChanged) {
     EXPECT_EQ(shown[3], first);
 }
 
-// An animation keeps one picture and patches, each decoded once; put together they give every
-// frame Qt's reader reads, through each pass. Blocks of one colour are kept as runs, a speckled
-// block, whose runs would take more room than its pixels, as indexes.
+// An animation keeps one picture and patches, each decoded once, as it shows or ahead of it; put
+// together they give every frame Qt's reader reads, through each pass. Blocks of one colour are
+// kept as runs, a speckled block, whose runs would take more room than its pixels, as indexes.
 TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
     std::vector<QImage> frames;
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -144,9 +144,15 @@ TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
     QFile file(QString::fromStdString(path("steps.gif")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    for (const bool checkWhole : {true, false}) {
+    for (const auto& [checkWhole, ahead] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "checked whole " << checkWhole << ", ahead " << ahead);
         const auto animation = forms::qt::GifAnimation::open(bytes, checkWhole);
         ASSERT_TRUE(animation);
+        int decodedAhead = 0;
+        while (ahead && animation->decodeAhead())
+            ++decodedAhead;
+        EXPECT_EQ(decodedAhead, ahead ? 5 : 0);
+        EXPECT_FALSE(ahead && animation->decodeAhead());
         EXPECT_EQ(animation->loopCount(), -1);
         QImage shown = animation->first();
         size_t index = 0;
