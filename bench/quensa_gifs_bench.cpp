@@ -70,7 +70,7 @@ void firstPassOfPanel(benchmark::State& state) {
     for (auto _ : state) {
         const auto animation = forms::qt::GifAnimation::open(bytes, false);
         QImage shown = animation->first();
-        for (size_t index = 0; animation->hasFrameAfter(index, shown); ++frames)
+        for (size_t index = 0; animation->hasFrameAfter(index); ++frames)
             animation->showFrame(++index, shown);
     }
     state.counters["per_frame"] = benchmark::Counter(

@@ -21,6 +21,19 @@ void draw(QPainter& painter, CoveredShape shape, const QRectF& edge) {
         painter.drawRect(edge);
 }
 
+// Paints in `colour` with `pen`, or fills with it where `pen` is Qt::NoPen.
+void usePaint(QPainter& painter, const QPen& pen, const QColor& colour) {
+    if (pen.style() == Qt::NoPen) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+    } else {
+        QPen coloured = pen;
+        coloured.setColor(colour);
+        painter.setPen(coloured);
+        painter.setBrush(Qt::NoBrush);
+    }
+}
+
 QPointF wholePixelAt(const QRectF& edge) {
     return QPointF(std::floor(edge.left()), std::floor(edge.top()));
 }
@@ -67,15 +80,7 @@ const CoveredPixels& coveredPixels(CoveredShape shape, const QRectF& edge, const
     QImage mask(reach.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     QPainter painter(&mask);
-    if (pen.style() == Qt::NoPen) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-    } else {
-        QPen black = pen;
-        black.setColor(Qt::black);
-        painter.setPen(black);
-        painter.setBrush(Qt::NoBrush);
-    }
+    usePaint(painter, pen, Qt::black);
     draw(painter, shape, placed.translated(-reach.topLeft()));
     painter.end();
     std::vector<QRect> runs;
@@ -104,31 +109,20 @@ void fillCoveredPixels(QPainter& painter, CoveredShape shape, const QRectF& edge
     const QPoint origin(static_cast<int>(whole.x()), static_cast<int>(whole.y()));
     const CoveredPixels& covered = coveredPixels(shape, edge, pen);
     const QPaintDevice& device = *painter.device();
-    if (!QRect(0, 0, device.width(), device.height()).contains(covered.reach.translated(origin))) {
-        painter.save();
-        if (pen.style() == Qt::NoPen) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-        } else {
-            QPen coloured = pen;
-            coloured.setColor(colour);
-            painter.setPen(coloured);
-            painter.setBrush(Qt::NoBrush);
-        }
+    const QPen penBefore = painter.pen();
+    const QBrush brushBefore = painter.brush();
+    if (QRect(0, 0, device.width(), device.height()).contains(covered.reach.translated(origin))) {
+        // The runs are filled in one call: a fill per run costs more than the run's pixels.
+        usePaint(painter, Qt::NoPen, colour);
+        painter.translate(origin);
+        painter.drawRects(covered.runs.data(), static_cast<int>(covered.runs.size()));
+        painter.translate(-origin);
+    } else {
+        usePaint(painter, pen, colour);
         draw(painter, shape, edge);
-        painter.restore();
-        return;
     }
-    // The runs are filled in one call: a fill per run costs more than the run's pixels.
-    const QPen pen0 = painter.pen();
-    const QBrush brush0 = painter.brush();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.translate(origin);
-    painter.drawRects(covered.runs.data(), static_cast<int>(covered.runs.size()));
-    painter.translate(-origin);
-    painter.setBrush(brush0);
-    painter.setPen(pen0);
+    painter.setBrush(brushBefore);
+    painter.setPen(penBefore);
 }
 
 } // namespace forms

@@ -416,7 +416,6 @@ void Surface::box(float x1, float y1, float x2, float y2, std::optional<Colour> 
         }
         drawWatched(held, [&] {
             fillRectangle(target(), rect.intersected(held), brush.style(), brush.color().rgba());
-            if (pen.style() == Qt::NoPen) return;
             QPainter painter(&target());
             painter.setPen(pen);
             // An outlined QRect reaches one pixel past its right and bottom edges.

@@ -236,26 +236,21 @@ GifAnimation::GifAnimation(const QByteArray& data, std::optional<int> frameCount
     frames_.push_back({QRect(), {}, reader_.nextImageDelay()});
 }
 
-bool GifAnimation::hasFrameAfter(size_t index, const QImage& shown) {
-    if (index + 1 < frames_.size()) return true;
-    if (complete_) return false;
-    return decodeNext(shown);
+bool GifAnimation::hasFrameAfter(size_t index) {
+    return index + 1 < frames_.size() || decodeAhead();
 }
 
 bool GifAnimation::decodeAhead() {
-    return !complete_ && decodeNext(lastDecoded_);
-}
-
-bool GifAnimation::decodeNext(const QImage& shown) {
+    if (complete_) return false;
     const bool more = frameCount_ ? std::ssize(frames_) < *frameCount_
                                   : std::ssize(frames_) < largestFrameCount && reader_.canRead();
     const QImage read = more ? reader_.read() : QImage();
     if (read.isNull()) {
-        complete(shown);
+        complete();
         return false;
     }
     const QImage frame = paintable(read);
-    const QRect changed = differenceOf(shown, frame);
+    const QRect changed = differenceOf(lastDecoded_, frame);
     frames_.push_back({changed, patchOf(frame, changed), reader_.nextImageDelay()});
     lastDecoded_ = frame;
     return true;
@@ -275,16 +270,15 @@ GifPatch GifAnimation::patchOf(const QImage& frame, const QRect& changed) {
     return {std::vector<std::uint32_t>(runs_.begin(), runs_.end()), {}, std::move(*colours)};
 }
 
-void GifAnimation::complete(const QImage& shown) {
+void GifAnimation::complete() {
     complete_ = true;
     // Nothing more is read: the file's bytes can go.
     reader_.setDevice(nullptr);
     device_.close();
     data_.clear();
     Frame& first = frames_.front();
-    first.changed = differenceOf(shown, first_);
+    first.changed = differenceOf(lastDecoded_, first_);
     first.patch = patchOf(first_, first.changed);
-    // Last: `shown` may be this very picture.
     lastDecoded_ = QImage();
 }
 

@@ -38,10 +38,11 @@ class GifAnimation {
     int loopCount() const { return loopCount_; }
     int delayMs(size_t index) const { return frames_[index].delayMs; }
 
-    // Whether a frame follows frame `index` within a pass. The first time, the next frame is
-    // decoded and compared with `shown`, frame `index` as it shows.
-    bool hasFrameAfter(size_t index, const QImage& shown);
-    // Decodes the first frame not decoded yet, ahead of its showing; whether any remain.
+    // Whether a frame follows frame `index` within a pass; the next frame is decoded if it has not
+    // been yet.
+    bool hasFrameAfter(size_t index);
+    // Decodes the frame after the last one decoded, ahead of its showing, and keeps the patch it
+    // changes in that one; false, all frames decoded, when there is none.
     bool decodeAhead();
     // Turns `picture`, the frame before `index` (the last one, for the first), into frame `index`;
     // the result is where it changed. The frame has been reached through hasFrameAfter.
@@ -55,11 +56,8 @@ class GifAnimation {
     };
 
     GifAnimation(const QByteArray& data, std::optional<int> frameCount);
-    // Decodes the frame after the last one decoded, which `shown` shows; false, the animation
-    // complete, when there is none.
-    bool decodeNext(const QImage& shown);
-    // The frames have all been decoded: the first one follows the last one, `shown`.
-    void complete(const QImage& shown);
+    // The frames have all been decoded: the first one follows the last one.
+    void complete();
     GifPatch patchOf(const QImage& frame, const QRect& changed);
 
     QByteArray data_;

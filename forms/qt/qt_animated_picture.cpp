@@ -95,7 +95,7 @@ void QtAnimatedPicture::shown(const QRect& changed) {
 }
 
 void QtAnimatedPicture::nextFrame() {
-    if (animation_->hasFrameAfter(frame_, picture_)) {
+    if (animation_->hasFrameAfter(frame_)) {
         showNext(frame_ + 1);
         return;
     }

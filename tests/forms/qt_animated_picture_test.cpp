@@ -158,7 +158,7 @@ TEST_F(AnimatedPictureTest, PatchesRebuildEveryFrameExactly) {
         size_t index = 0;
         std::vector<size_t> played;
         for (int step = 0; step < 2 * 6; ++step) {
-            const bool more = animation->hasFrameAfter(index, shown);
+            const bool more = animation->hasFrameAfter(index);
             EXPECT_EQ(more, index + 1 < frames.size()) << "frame " << index;
             index = more ? index + 1 : 0;
             const QRect changed = animation->showFrame(index, shown);
