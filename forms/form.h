@@ -110,9 +110,9 @@ class Form {
     // The window as it shows: persistent image, lightweight controls, screen layer, windowed
     // controls (each group back to front).
     QImage render() const;
-    // Paints the window as it shows within an area (window pixels), within any clip the
-    // painter has. The area is painted piece by piece, each a plain rectangle, which the
-    // painter fills and copies fastest.
+    // Paints the window as it shows within an area (window pixels). The area is painted piece
+    // by piece, each a plain rectangle, which the painter fills and copies fastest. The painter
+    // comes without a clip of its own and is left without one.
     void paint(QPainter& painter, const QRegion& area) const;
     // The window pixels that changed since the last call: what was drawn on the surface and the
     // places of controls that look different. Nothing when nothing changed.

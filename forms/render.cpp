@@ -244,7 +244,7 @@ const CaptionLayout& captionLayoutOf(const Control& c) {
     return *c.captionLayout;
 }
 
-void paintLabel(QPainter& p, const Control& c) {
+void paintLabel(QPainter& p, const Control& c, const QRect& area) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
     // The border is the label's outermost pixels, as the painter outlines them; filled, they
@@ -256,10 +256,10 @@ void paintLabel(QPainter& p, const Control& c) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
     p.setPen(toQColor(c.enabled ? c.foreColour : system_colour::grayText));
-    captionLayoutOf(c).draw(p, r.topLeft());
+    captionLayoutOf(c).draw(p, r.topLeft(), area);
 }
 
-void paintTextBox(QPainter& p, const Control& c) {
+void paintTextBox(QPainter& p, const Control& c, const QRect& area) {
     const QRect r = boundsOf(c);
     p.fillRect(r, toQColor(c.backColour));
     if (c.border) edge(p, r, true);
@@ -268,7 +268,7 @@ void paintTextBox(QPainter& p, const Control& c) {
         return;
     }
     p.setPen(toQColor(c.foreColour)); // a disabled text box keeps its text colour
-    captionLayoutOf(c).draw(p, r.topLeft());
+    captionLayoutOf(c).draw(p, r.topLeft(), area);
 }
 
 void paintPictureBox(QPainter& p, const Control& c) {
@@ -291,16 +291,16 @@ void focusMark(QPainter& p, QRect around) {
     p.drawRect(around.adjusted(0, 0, -1, -1));
 }
 
-void paintCommandButton(QPainter& p, const Control& c, bool focused) {
+void paintCommandButton(QPainter& p, const Control& c, bool focused, const QRect& area) {
     const QRect r = boundsOf(c);
     p.fillRect(r, toQColor(c.graphical ? c.backColour : system_colour::buttonFace));
     edge(p, r, false);
     p.setPen(toQColor(c.enabled ? system_colour::buttonText : system_colour::grayText));
-    captionLayoutOf(c).draw(p, r.topLeft());
+    captionLayoutOf(c).draw(p, r.topLeft(), area);
     if (focused) focusMark(p, r.adjusted(3, 3, -3, -3));
 }
 
-void paintOptionButton(QPainter& p, const Control& c, bool focused) {
+void paintOptionButton(QPainter& p, const Control& c, bool focused, const QRect& area) {
     const QRect r = boundsOf(c);
     if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
     const QRect dot(r.left() + 1, r.top() + (r.height() - optionDot) / 2, optionDot, optionDot);
@@ -317,7 +317,7 @@ void paintOptionButton(QPainter& p, const Control& c, bool focused) {
     p.restore();
     p.setPen(toQColor(c.enabled ? c.foreColour : system_colour::grayText));
     const CaptionLayout& caption = captionLayoutOf(c);
-    caption.draw(p, r.topLeft());
+    caption.draw(p, r.topLeft(), area);
     // The mark goes round the caption's line box with a pixel to spare on every side, so it never
     // touches the glyphs, which may fill the box from top to bottom.
     if (focused)
@@ -494,19 +494,19 @@ void paintAnimatedPicture(QPainter& p, const Control& c) {
 void paintControl(QPainter& p, const Control& c, bool focused, const QRect& area) {
     switch (c.kind) {
     case ControlKind::Label:
-        paintLabel(p, c);
+        paintLabel(p, c, area);
         break;
     case ControlKind::TextBox:
-        paintTextBox(p, c);
+        paintTextBox(p, c, area);
         break;
     case ControlKind::PictureBox:
         paintPictureBox(p, c);
         break;
     case ControlKind::CommandButton:
-        paintCommandButton(p, c, focused);
+        paintCommandButton(p, c, focused, area);
         break;
     case ControlKind::OptionButton:
-        paintOptionButton(p, c, focused);
+        paintOptionButton(p, c, focused, area);
         break;
     case ControlKind::Shape:
         paintShape(p, c, area);
@@ -536,6 +536,7 @@ void Form::paint(QPainter& p, const QRegion& area) const {
     const PaintOrder order = paintOrder();
     for (const QRect& piece : repaintPieces(area))
         paintPiece(p, piece, order);
+    p.setClipping(false);
 }
 
 namespace {
@@ -582,13 +583,13 @@ void Form::paintPiece(QPainter& p, const QRect& area, const PaintOrder& order) c
             if (controls[i].bounds.intersects(area))
                 paintControl(p, *controls[i].control, showsFocusMark(*controls[i].control), area);
     };
-    p.save();
-    p.setClipRect(area, Qt::IntersectClip);
+    // Each control sets the pen and brush it paints with and puts back the rest of the painter's
+    // state it changes, so a piece only replaces the clip of the one before.
+    p.setClipRect(area, Qt::ReplaceClip);
     if (!covered) surface_.paintPersistent(p, area);
     paintControls(first, std::max(first, order.firstWindowed));
     if (first < order.firstWindowed || !covered) surface_.paintScreen(p, area);
     paintControls(std::max(first, order.firstWindowed), controls.size());
-    p.restore();
 }
 
 } // namespace forms

@@ -149,14 +149,19 @@ void CaptionLayout::add(QPointF at, const QString& text, QSizeF box, int flags) 
     pieces.push_back({at, std::make_unique<LaidOutText>(text, font, box, flags)});
 }
 
-void CaptionLayout::draw(QPainter& painter, QPoint origin) const {
-    if (clipped) {
+void CaptionLayout::draw(QPainter& painter, QPoint origin, const QRect& area) const {
+    if (std::ranges::all_of(pieces, [](const Piece& piece) { return piece.text->isEmpty(); }))
+        return;
+    // Clipping to a control that holds all of the painted area changes no pixel, and a readout
+    // repainted alone is such a control.
+    const bool clip = clipped && !QRect(origin, key.size).contains(area);
+    if (clip) {
         painter.save();
         painter.setClipRect(QRect(origin, key.size), Qt::IntersectClip);
     }
     for (const Piece& piece : pieces)
         piece.text->draw(painter, piece.at + origin);
-    if (clipped) painter.restore();
+    if (clip) painter.restore();
 }
 
 } // namespace forms

@@ -39,6 +39,8 @@ class LaidOutText {
     // The advance of the first line, blanks that close it included: for a text laid out on one
     // line, what QFontMetricsF::horizontalAdvance gives for it, without shaping it again.
     qreal firstLineAdvance() const;
+    // Whether drawing it draws nothing: its text is empty.
+    bool isEmpty() const { return empty_; }
 
   private:
     // Where lines of the given size stand in the box, as the alignment flags place them.
@@ -81,8 +83,8 @@ struct CaptionLayout {
 
     void add(QPointF at, const QString& text, QSizeF box, int flags);
     // Draws the pieces for a control whose top left corner lies at origin, with the painter's
-    // pen.
-    void draw(QPainter& painter, QPoint origin) const;
+    // pen. `area` is the part of the window being painted, to which the painter is clipped.
+    void draw(QPainter& painter, QPoint origin, const QRect& area) const;
 };
 
 } // namespace forms

@@ -279,3 +279,78 @@ TEST(ShapeFill, LooksTheSameInAWholeAndAPartialRepaint) {
     for (int x = piece.left(); x <= piece.right(); ++x)
         EXPECT_EQ(part.pixel(x, 82), whole.pixel(x, 82)) << x;
 }
+
+// An area painted as several pieces in one paint shows what the whole window shows there, and the
+// painter comes out without a clip. A wrapped caption too long for its label is cut at the label's
+// edges, whether a piece lies inside the label or crosses its edge.
+TEST(PaintInPieces, ShowsTheWholeWindowsPixelsWithCaptionsCutAtTheirLabels) {
+    const std::string caption = "一二三四五六七八九十";
+    const auto label = [&](const char* name, int left) {
+        return ControlSpec{.kind = ControlKind::Label,
+                           .name = name,
+                           .left = px(left),
+                           .top = px(20),
+                           .width = px(40),
+                           .height = px(22),
+                           .caption = caption,
+                           .backColour = rgb(255, 255, 0)};
+    };
+    const ControlSpec spec[] = {
+        label("Label1", 20),
+        label("Label2", 200),
+        {.kind = ControlKind::Shape,
+         .name = "Shape1",
+         .left = px(20),
+         .top = px(150),
+         .width = px(40),
+         .height = px(30),
+         .borderColour = red,
+         .borderWidth = 3,
+         .fillStyle = 0,
+         .fillColour = blue},
+        {.kind = ControlKind::CommandButton,
+         .name = "Command1",
+         .left = px(200),
+         .top = px(200),
+         .width = px(70),
+         .height = px(24),
+         .caption = "开始"},
+    };
+    FakeServices fakes;
+    Form form{fakes.services, {{.name = "Form1", .width = px(400), .height = px(300)}, spec}};
+    form.load();
+    const QRegion labels = QRegion(20, 20, 40, 22) + QRegion(200, 20, 40, 22);
+
+    // The captions' second lines reach below the labels but are cut at their edges.
+    form.control("Label1").caption.clear();
+    form.control("Label2").caption.clear();
+    const QImage withoutCaptions = form.render();
+    form.control("Label1").caption = caption;
+    form.control("Label2").caption = caption;
+    const QImage whole = form.render();
+    ASSERT_NE(whole, withoutCaptions);
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (!labels.contains(QPoint(x, y))) {
+                ASSERT_EQ(whole.pixel(x, y), withoutCaptions.pixel(x, y)) << x << "," << y;
+            }
+
+    // Pieces inside the first label, across the second's bottom edge, on the shape's border and
+    // on the button, far enough apart to be painted as pieces of their own.
+    const QRegion area = QRegion(24, 24, 20, 12) + QRegion(210, 30, 16, 30) +
+                         QRegion(30, 140, 12, 50) + QRegion(220, 205, 30, 15);
+    ASSERT_EQ(repaintPieces(area).size(), 4u);
+    QImage part(whole.size(), QImage::Format_RGB32);
+    part.fill(Qt::green);
+    QPainter painter(&part);
+    form.paint(painter, area);
+    painter.fillRect(QRect(0, 0, 1, whole.height()), Qt::magenta); // no clip left
+    painter.end();
+    for (int y = 0; y < whole.height(); ++y) {
+        EXPECT_EQ(part.pixel(0, y), QColor(Qt::magenta).rgb()) << y;
+        for (int x = 1; x < whole.width(); ++x)
+            ASSERT_EQ(part.pixel(x, y),
+                      area.contains(QPoint(x, y)) ? whole.pixel(x, y) : QColor(Qt::green).rgb())
+                << x << "," << y;
+    }
+}
