@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -240,6 +241,10 @@ const CaptionLayout& captionLayoutOf(const Control& c) {
     default:
         break;
     }
+    // A caption that draws no text needs no clip.
+    layout->clipped = layout->clipped && std::ranges::any_of(layout->pieces, [](const auto& piece) {
+                          return !piece.text->isEmpty();
+                      });
     c.captionLayout = std::move(layout);
     return *c.captionLayout;
 }

@@ -150,8 +150,6 @@ void CaptionLayout::add(QPointF at, const QString& text, QSizeF box, int flags) 
 }
 
 void CaptionLayout::draw(QPainter& painter, QPoint origin, const QRect& area) const {
-    if (std::ranges::all_of(pieces, [](const Piece& piece) { return piece.text->isEmpty(); }))
-        return;
     // Clipping to a control that holds all of the painted area changes no pixel, and a readout
     // repainted alone is such a control.
     const bool clip = clipped && !QRect(origin, key.size).contains(area);
