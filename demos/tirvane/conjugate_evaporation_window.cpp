@@ -3,11 +3,15 @@
 #include "demos/tirvane/pictures.h"
 #include "demos/tirvane/window_description.h"
 
+#include <future>
+
 namespace tirvane {
 
 ConjugateEvaporationWindow::ConjugateEvaporationWindow(forms::Services& services)
     : Form(services, windowDescription()) {
-    surface().setPicture(backgroundPicture());
+    // The background is decoded beside the panels' first frames: the window's first frame waits
+    // for all three.
+    std::future<QImage> background = std::async(std::launch::async, backgroundPicture);
     for (int index : {0, 1}) {
         if (forms::AnimatedPicture* animation = panel(index)) {
             animation->loadGifFile(panelAnimation(index));
@@ -15,6 +19,7 @@ ConjugateEvaporationWindow::ConjugateEvaporationWindow(forms::Services& services
         }
         control("Command1", index).onClick = [this, index] { TogglePanelAnimation(index); };
     }
+    surface().setPicture(background.get());
     onLoad = [this] { StopAllAnimations(); };
 }
 

@@ -86,6 +86,20 @@ TEST_F(TirvaneTest, TheAxisLettersLieOnThePanelsPictures) {
     EXPECT_GT(black, 10);
 }
 
+TEST_F(TirvaneTest, TheBackgroundShowsBesideThePanels) {
+    // Right of the second panel and its button, up to the window's right edge, lies only the
+    // background, with the window's heading running down it.
+    const QRect beside(506, 0, 29, 343);
+    const QImage background =
+        tirvane::backgroundPicture().convertToFormat(QImage::Format_RGB32).copy(beside);
+    int inked = 0;
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            inked += background.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(inked, 500);
+    EXPECT_EQ(form.render().copy(beside), background);
+}
+
 TEST(TirvaneAnimations, TheStoredAnimationsAreEndlessLoopsOf59FramesOfATenthSecond) {
     for (int index : {0, 1}) {
         QImageReader reader(QString::fromStdString(tirvane::panelAnimation(index)));
