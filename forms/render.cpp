@@ -547,11 +547,12 @@ void Form::paint(QPainter& p, const QRegion& area) const {
 namespace {
 
 // Whether the control paints every pixel of the area with an opaque fill before anything else:
-// a label that is not transparent and a text box fill their whole bounds with their background.
-bool hidesBeneath(const Control& c, const QRect& area) {
+// a label that is not transparent and a text box fill their whole bounds, which are the pixels
+// their painting covers, with their background.
+bool hidesBeneath(const Control& c, const QRect& paintedBounds, const QRect& area) {
     const bool fillsBounds =
         (c.kind == ControlKind::Label && !c.transparent) || c.kind == ControlKind::TextBox;
-    return fillsBounds && boundsOf(c).contains(area);
+    return fillsBounds && paintedBounds.contains(area);
 }
 
 } // namespace
@@ -578,7 +579,7 @@ void Form::paintPiece(QPainter& p, const QRect& area, const PaintOrder& order) c
     std::size_t first = 0;
     bool covered = false;
     for (std::size_t i = controls.size(); i-- > 0;)
-        if (hidesBeneath(*controls[i].control, area)) {
+        if (hidesBeneath(*controls[i].control, controls[i].bounds, area)) {
             first = i;
             covered = true;
             break;
