@@ -255,9 +255,10 @@ void addChangedArea(std::vector<QRect>& area, const ControlLook& before, const C
         moved.end1 = now.end1;
         moved.end2 = now.end2;
         const std::optional<int> reach = edgeReach(now);
-        // A picture keeps its pixels only while its top left corner stays.
-        const bool pictureMoved =
-            now.kind == ControlKind::PictureBox && before.bounds.topLeft() != now.bounds.topLeft();
+        // A picture keeps its pixels only while its top left corner stays; a picture box
+        // without one shows its back colour and edge alone.
+        const bool pictureMoved = now.kind == ControlKind::PictureBox && now.picture != 0 &&
+                                  before.bounds.topLeft() != now.bounds.topLeft();
         if (moved == now && reach && edgeReach(before) && !pictureMoved) {
             addMovedEdges(area, before.bounds, now.bounds, *reach);
             return;

@@ -124,6 +124,10 @@ TEST_F(DamageTest, AnEdgeThatMovesDamagesOnlyTheBandAroundIt) {
     EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(150 + 4 - 8, 56), QPoint(155 + 4, 64))));
     form.control("Picture1").height -= 10;
     EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(10, 129 - 3), QPoint(49, 139))));
+    // A picture box without a picture is its colour and edge: its left edge moves alone.
+    form.control("Picture1").left += 2;
+    form.control("Picture1").width -= 2;
+    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(10, 110), QPoint(12 + 3, 129))));
 }
 
 // Whatever an event changes on the window lies in its damage, and the window image repainted
@@ -165,6 +169,12 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
         {"wheel", [](Form& f) { f.wheelTurn(-120, 170, 60); }},
         {"option", [](Form& f) { f.control("Option1").value = false; }},
         {"disable", [](Form& f) { f.control("Command1").enabled = false; }},
+        {"picture box without a picture moves", [](Form& f) { f.control("Picture1").left += 3; }},
+        {"its left edge moves",
+         [](Form& f) {
+             f.control("Picture1").left -= 4;
+             f.control("Picture1").width += 4;
+         }},
         {"picture",
          [](Form& f) {
              QImage picture(20, 20, QImage::Format_RGB32);
