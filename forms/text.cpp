@@ -152,10 +152,11 @@ void CaptionLayout::add(QPointF at, const QString& text, QSizeF box, int flags) 
 void CaptionLayout::draw(QPainter& painter, QPoint origin, const QRect& area) const {
     // Clipping to a control that holds all of the painted area changes no pixel, and a readout
     // repainted alone is such a control.
-    const bool clip = clipped && !QRect(origin, key.size).contains(area);
+    const QRect bounds(origin, key.size);
+    const bool clip = clipped && !bounds.contains(area);
     if (clip) {
         painter.save();
-        painter.setClipRect(QRect(origin, key.size), Qt::IntersectClip);
+        painter.setClipRect(bounds, Qt::IntersectClip);
     }
     for (const Piece& piece : pieces)
         piece.text->draw(painter, piece.at + origin);
