@@ -1,7 +1,7 @@
 #include "forms/numeric.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace forms {
@@ -20,9 +20,12 @@ Integer cint(double value) {
 
 std::string numberText(double value) {
     if (value == 0.0) return "0";
+    // What printf's "%.15g" writes, without its locale and multiple-precision machinery: the
+    // readouts of a slider drag write two numbers at every move.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return {buffer, written.ptr};
 }
 
 } // namespace forms
