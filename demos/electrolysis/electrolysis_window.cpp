@@ -50,6 +50,8 @@ HydrochloricAcidWindow::HydrochloricAcidWindow(forms::Services& services,
       program_(std::move(program)) {
     control("Command1").onClick = [this] { ShowOtherSystem(); };
     timer("Timer1").onTimer = [this] { BlinkBubbles(); };
+    for (int i = 0; i < bubbleCount; ++i)
+        bubbles_[i] = &control("Shape3", i);
 }
 
 void HydrochloricAcidWindow::ShowOtherSystem() {
@@ -57,24 +59,22 @@ void HydrochloricAcidWindow::ShowOtherSystem() {
 }
 
 void HydrochloricAcidWindow::BlinkBubbles() {
-    for (int i = 0; i < bubbleCount; ++i) {
-        forms::Control& bubble = control("Shape3", i);
-        bubble.visible = !bubble.visible;
-    }
+    for (forms::Control* bubble : bubbles_)
+        bubble->visible = !bubble->visible;
 }
 
 void HydrochloricAcidWindow::openingSteps() {
     writeReadout(0, 0);
     writeReadout(1, 0);
     timer("Timer1").setEnabled(false);
-    for (int i = 0; i < bubbleCount; ++i)
-        control("Shape3", i).visible = false;
+    for (forms::Control* bubble : bubbles_)
+        bubble->visible = false;
 }
 
 void HydrochloricAcidWindow::showSteadyBubbles(Integer o) {
     const Integer last = forms::cint(o / 12.0);
     for (int i = 0; i < bubbleCount; ++i)
-        control("Shape3", i).visible = i <= last;
+        bubbles_[i]->visible = i <= last;
 }
 
 void HydrochloricAcidWindow::sliderSteps(Integer o, Single) {

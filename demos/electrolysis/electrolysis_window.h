@@ -7,7 +7,9 @@
 #pragma once
 
 #include "demos/circuit/circuit_form.h"
+#include "demos/electrolysis/window_description.h"
 
+#include <array>
 #include <memory>
 
 namespace electrolysis {
@@ -40,6 +42,8 @@ class HydrochloricAcidWindow : public circuit::CircuitForm {
   private:
     void showSteadyBubbles(Integer o);
     std::shared_ptr<ProgramState> program_;
+    // The bubbles, found once: every slider move sets each one.
+    std::array<forms::Control*, bubbleCount> bubbles_{};
 };
 
 class CopperZincWindow : public circuit::CircuitForm {
