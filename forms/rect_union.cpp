@@ -1,7 +1,7 @@
 #include "forms/rect_union.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
-#include <vector>
 
 namespace forms {
 
@@ -18,9 +18,13 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
+// The working lists hold a few entries for a usual frame's damage: kept on the stack, they cost
+// no allocation at every event.
+template <class T> using Few = QVarLengthArray<T, 32>;
+
 // The runs the boxes cover along a row, joined where they overlap or touch; the boxes are sorted
 // by their left edges.
-void spansAcross(const std::vector<Box>& boxes, std::vector<Span>& spans) {
+void spansAcross(const Few<Box>& boxes, Few<Span>& spans) {
     spans.clear();
     for (const Box& b : boxes) {
         if (!spans.empty() && b.left <= spans.back().to)
@@ -33,14 +37,12 @@ void spansAcross(const std::vector<Box>& boxes, std::vector<Span>& spans) {
 } // namespace
 
 QRegion unionOf(std::span<const QRect> rects) {
-    std::vector<Box> boxes;
-    boxes.reserve(rects.size());
+    Few<Box> boxes;
     for (const QRect& r : rects)
         if (!r.isEmpty()) boxes.push_back({r.left(), r.right() + 1, r.top(), r.bottom() + 1});
     if (boxes.empty()) return {};
     std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
-    std::vector<int> edges;
-    edges.reserve(2 * boxes.size());
+    Few<int> edges;
     for (const Box& b : boxes) {
         edges.push_back(b.top);
         edges.push_back(b.bottom);
@@ -52,14 +54,16 @@ QRegion unionOf(std::span<const QRect> rects) {
     // those that start at or above it and end below it. A region keeps its rectangles in bands
     // from top to bottom, each band's from left to right, and a band that repeats the one just
     // above it, touching it, is joined to it.
-    std::vector<Box> across;
-    std::vector<Span> spans, above;
-    std::vector<QRect> banded;
-    std::size_t next = 0, aboveFirst = 0;
+    Few<Box> across;
+    Few<Span> spans, above;
+    Few<QRect> banded;
+    qsizetype next = 0, aboveFirst = 0;
     int aboveBottom = 0;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < edges.size(); ++i) {
         const int top = edges[i], bottom = edges[i + 1];
-        std::erase_if(across, [top](const Box& b) { return b.bottom <= top; });
+        across.erase(std::remove_if(across.begin(), across.end(),
+                                    [top](const Box& b) { return b.bottom <= top; }),
+                     across.end());
         for (; next < boxes.size() && boxes[next].top == top; ++next)
             across.insert(
                 std::upper_bound(across.begin(), across.end(), boxes[next],
@@ -68,8 +72,7 @@ QRegion unionOf(std::span<const QRect> rects) {
         spansAcross(across, spans);
         if (spans.empty()) continue;
         if (top == aboveBottom && spans == above) {
-            for (auto r = banded.begin() + static_cast<std::ptrdiff_t>(aboveFirst);
-                 r != banded.end(); ++r)
+            for (auto r = banded.begin() + aboveFirst; r != banded.end(); ++r)
                 r->setBottom(bottom - 1);
         } else {
             aboveFirst = banded.size();

@@ -170,8 +170,8 @@ void Surface::grow(QSize atLeast) {
 QRect Surface::prepare(const QRect& bounds) {
     const QRect window(0, 0, width_, height_);
     // Drawing that shows in the window beyond the layers grows them to the window.
-    if (!QRegion(bounds.intersected(window)).subtracted(persistent_.rect()).isEmpty())
-        grow(window.size());
+    const QRect shown = bounds.intersected(window);
+    if (!shown.isEmpty() && !persistent_.rect().contains(shown)) grow(window.size());
     if (!autoRedraw && screen_.isNull()) {
         screen_ = makeLargeImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
         screen_.fill(Qt::transparent);
@@ -270,6 +270,7 @@ Colour Surface::pixel(int x, int y) const {
 void Surface::paintPersistent(QPainter& painter, const QRect& area) const {
     const QRect held = area.intersected(persistent_.rect());
     if (!held.isEmpty()) painter.drawImage(held.topLeft(), persistent_, held);
+    if (held == area) return;
     const QRegion beyond = QRegion(area).subtracted(persistent_.rect());
     if (beyond.isEmpty()) return;
     painter.save();
