@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -105,8 +106,10 @@ class Control : public ControlSpec {
     CustomPointer customPointer;
     std::unique_ptr<MediaPlayer> player;        // set for media-player controls
     std::unique_ptr<AnimatedPicture> animation; // set for animated-picture controls
-    // The caption as last laid out for painting (render.cpp), kept while it still fits.
-    mutable std::unique_ptr<const CaptionLayout> captionLayout;
+    // The caption as laid out for painting lately (render.cpp), the newest last: a caption that
+    // shows again, as a readout's value does while its slider is dragged to and fro, takes its
+    // layout back instead of being shaped anew.
+    mutable std::vector<std::unique_ptr<const CaptionLayout>> captionLayouts;
 
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
     Handler onClick, onDblClick, onGotFocus, onLostFocus;

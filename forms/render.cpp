@@ -218,10 +218,8 @@ void layOutOptionButton(CaptionLayout& layout, const Control& c) {
         layout.pieces.back().text->bounds().translated(textArea.topLeft()).toAlignedRect();
 }
 
-// The control's caption laid out, made again only when something it is made from changed.
-const CaptionLayout& captionLayoutOf(const Control& c) {
-    CaptionLayout::Key key = captionKey(c);
-    if (c.captionLayout && c.captionLayout->key == key) return *c.captionLayout;
+// Lays out a control's caption from what the key holds of it.
+std::unique_ptr<const CaptionLayout> makeCaptionLayout(const Control& c, CaptionLayout::Key key) {
     auto layout = std::make_unique<CaptionLayout>();
     layout->key = std::move(key);
     layout->font = toQFont(c.font, toQString(c.caption));
@@ -245,18 +243,46 @@ const CaptionLayout& captionLayoutOf(const Control& c) {
     layout->clipped = layout->clipped && std::ranges::any_of(layout->pieces, [](const auto& piece) {
                           return !piece.text->isEmpty();
                       });
-    c.captionLayout = std::move(layout);
-    return *c.captionLayout;
+    return layout;
+}
+
+// How many layouts a control keeps: enough for the values a readout shows while its slider is
+// dragged back a good way, few enough that a caption changing for ever costs little memory.
+constexpr std::size_t keptCaptionLayouts = 64;
+
+// The control's caption laid out: the newest layout while nothing it is made from changed, a
+// kept one when the caption shows again, else a new one.
+const CaptionLayout& captionLayoutOf(const Control& c) {
+    auto& kept = c.captionLayouts;
+    CaptionLayout::Key key = captionKey(c);
+    if (!kept.empty() && kept.back()->key == key) return *kept.back();
+    const auto found =
+        std::ranges::find_if(kept, [&](const auto& layout) { return layout->key == key; });
+    if (found != kept.end()) {
+        std::rotate(found, found + 1, kept.end());
+        return *kept.back();
+    }
+    if (kept.size() == keptCaptionLayouts) kept.erase(kept.begin());
+    kept.push_back(makeCaptionLayout(c, std::move(key)));
+    return *kept.back();
 }
 
 void paintLabel(QPainter& p, const Control& c, const QRect& area) {
     const QRect r = boundsOf(c);
-    if (!c.transparent) p.fillRect(r, toQColor(c.backColour));
     // The border is the label's outermost pixels, as the painter outlines them; filled, they
-    // cost a small part of a stroke. A label of one pixel is outlined by the painter.
-    if (c.border && r.width() * r.height() > 1) {
-        fillRing(p, r, r.adjusted(1, 1, -1, -1), Qt::black);
-    } else if (c.border) {
+    // cost a small part of a stroke. A label of one pixel is outlined by the painter. Under an
+    // opaque back, the border is the black the back leaves around it: two fills, not five.
+    const bool filledBorder = c.border && r.width() * r.height() > 1;
+    const QRect inside = r.adjusted(1, 1, -1, -1);
+    if (filledBorder && !c.transparent) {
+        p.fillRect(r, Qt::black);
+        if (!inside.isEmpty()) p.fillRect(inside, toQColor(c.backColour));
+    } else if (filledBorder) {
+        fillRing(p, r, inside, Qt::black);
+    } else if (!c.transparent) {
+        p.fillRect(r, toQColor(c.backColour));
+    }
+    if (c.border && !filledBorder) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }

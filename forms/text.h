@@ -56,8 +56,8 @@ class LaidOutText {
 };
 
 // A control's caption laid out for painting: its pieces of text, each with the place of its box
-// from the control's top left corner. A control keeps the last one made and makes it again only
-// when something it was made from (the key) changed.
+// from the control's top left corner. A control keeps the ones made lately and makes one again
+// only when what it is made from (the key) matches none of them.
 struct CaptionLayout {
     // What the layout was made from: the caption, its font, the control's size and the settings
     // that place the text (kind, alignment, wrapping, border…), packed by the painter.

@@ -1,4 +1,5 @@
 #include "forms/form.h"
+#include "forms/text.h"
 #include "forms/units.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
@@ -6,6 +7,8 @@
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace forms;
 using namespace forms::testing;
@@ -218,6 +221,38 @@ TEST_F(DamageTest, TheImageRepaintedFromDamageMatchesAFreshRendering) {
                 }
         EXPECT_TRUE(anyChange); // each step shows a change
     }
+}
+
+// A caption that shows again, as a readout's value does while its slider is dragged to and fro,
+// takes back the layout it had and draws what a fresh window draws; a control keeps only its
+// latest layouts.
+TEST_F(DamageTest, ACaptionShownAgainTakesBackItsLayoutAndShowsTheSame) {
+    Control& label = form.control("Label1");
+    const auto show = [&](int value) {
+        label.caption = "0." + std::to_string(value);
+        form.render();
+        return label.captionLayouts.back().get();
+    };
+    const auto freshRendering = [&] {
+        Form fresh{fakes.services,
+                   {{.name = "Form1", .width = px(200), .height = px(150)}, controls}};
+        fresh.load();
+        fresh.control("Label1").caption = label.caption;
+        return fresh.render();
+    };
+    std::vector<const CaptionLayout*> made;
+    for (int value = 100; value < 200; ++value)
+        made.push_back(show(value));
+    EXPECT_EQ(label.captionLayouts.size(), 64u);
+    for (const int back : {199, 170, 140}) {
+        SCOPED_TRACE(back);
+        EXPECT_EQ(show(back), made[back - 100]);
+        EXPECT_EQ(form.render(), freshRendering());
+    }
+    // Shown too long ago to be kept: laid out again, the same.
+    EXPECT_NE(show(110), made[10]);
+    EXPECT_EQ(form.render(), freshRendering());
+    EXPECT_EQ(label.captionLayouts.size(), 64u);
 }
 
 // The pieces repainted for some damage cover it, stay few, and do not join far-apart changes

@@ -218,23 +218,30 @@ TEST(ShapeBorder, WideLineAlongAnAxisCoversThePixelsOfThePaintersStroke) {
         }
 }
 
-// A label's border covers the pixels of the painter's one-pixel outline of its bounds.
+// A label's border covers the pixels of the painter's one-pixel outline of its bounds, over its
+// back colour when it has one.
 TEST(ShapeBorder, LabelBorderCoversThePixelsOfThePaintersOutline) {
-    for (const QSize size : {QSize(1, 1), QSize(1, 6), QSize(2, 2), QSize(3, 2), QSize(37, 20)}) {
-        SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
-        const ControlSpec label{.kind = ControlKind::Label,
-                                .name = "Label1",
-                                .left = px(21),
-                                .top = px(18),
-                                .width = px(size.width()),
-                                .height = px(size.height()),
-                                .transparent = true,
-                                .border = true};
-        expectShowsAsPainted(label, [&](QPainter& painter) {
-            painter.setPen(Qt::black);
-            painter.drawRect(QRect(QPoint(21, 18), size).adjusted(0, 0, -1, -1));
-        });
-    }
+    for (const bool transparent : {true, false})
+        for (const QSize size :
+             {QSize(1, 1), QSize(1, 6), QSize(2, 2), QSize(3, 2), QSize(2, 5), QSize(37, 20)}) {
+            SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height()
+                                              << (transparent ? " transparent" : " opaque"));
+            const ControlSpec label{.kind = ControlKind::Label,
+                                    .name = "Label1",
+                                    .left = px(21),
+                                    .top = px(18),
+                                    .width = px(size.width()),
+                                    .height = px(size.height()),
+                                    .backColour = colours::cyan,
+                                    .transparent = transparent,
+                                    .border = true};
+            expectShowsAsPainted(label, [&](QPainter& painter) {
+                const QRect bounds(QPoint(21, 18), size);
+                if (!transparent) painter.fillRect(bounds, toQColor(colours::cyan));
+                painter.setPen(Qt::black);
+                painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+            });
+        }
 }
 
 // A piece inside an opaque label or a text box paints only what lies on top of it there, and
