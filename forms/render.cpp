@@ -421,16 +421,15 @@ void strokeRectangle(QPainter& p, const QRectF& edge, const QSizeF& shape, const
     fillRing(p, outer, hole, pen.color());
 }
 
-// The part of a shape whose pixels no border of width w (at least 1) reaches, whatever its pen:
-// inside its rectangle or rounded rectangle by more than the border and the corners' radius, or
-// the rectangle inside its ellipse that far from the edge. Empty where the shape has no such part.
-QRectF beyondBorder(const Control& c, const QRectF& r, int w, double radius) {
+// The part of a rectangle or an ellipse whose pixels no border of width w (at least 1) reaches,
+// whatever its pen: inside its rectangle by more than the border, or the rectangle inside its
+// ellipse that far from the edge. Empty where the shape has no such part.
+QRectF beyondBorder(const Control& c, const QRectF& r, int w) {
     const double margin = w + 2;
     if (c.shape != ShapeKind::Oval && c.shape != ShapeKind::Circle) {
         // A shape no wider or higher than that has no such part: the rectangle turned inside
         // out would count as the one between its edges.
-        const QRectF inside =
-            r.adjusted(margin + radius, margin + radius, -margin - radius, -margin - radius);
+        const QRectF inside = r.adjusted(margin, margin, -margin, -margin);
         return inside.isValid() ? inside : QRectF();
     }
     const double halfWidth = (r.width() / 2 - margin) / std::sqrt(2.0);
@@ -438,6 +437,33 @@ QRectF beyondBorder(const Control& c, const QRectF& r, int w, double radius) {
     if (halfWidth <= 0 || halfHeight <= 0) return {};
     return QRectF(r.center().x() - halfWidth, r.center().y() - halfHeight, 2 * halfWidth,
                   2 * halfHeight);
+}
+
+// Whether `area` lies inside the rounded rectangle `rounded` whose corners have the given radius
+// (at least 0). The shape is convex, so it holds the area when it holds the area's corners.
+bool insideRounded(const QRectF& area, const QRectF& rounded, double radius) {
+    if (!rounded.contains(area)) return false;
+    const QRectF centres = rounded.adjusted(radius, radius, -radius, -radius);
+    for (const QPointF corner :
+         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const double dx = corner.x() - std::clamp(corner.x(), centres.left(), centres.right());
+        const double dy = corner.y() - std::clamp(corner.y(), centres.top(), centres.bottom());
+        if (dx * dx + dy * dy > radius * radius) return false;
+    }
+    return true;
+}
+
+// Whether a border stroked along `path` (the shape's outline, with corners of the given radius)
+// with a pen of width w may reach a pixel of `area`. Its pixels lie within half the pen and a
+// pixel of the path; inside that, a rounded outline leaves a rounded rectangle on the same
+// corner centres, and one whose corners are tighter than that leaves the plain rectangle.
+bool borderReaches(const Control& c, const QRectF& r, const QRectF& path, int w, double radius,
+                   const QRect& area) {
+    if (c.shape != ShapeKind::RoundedRectangle && c.shape != ShapeKind::RoundedSquare)
+        return !beyondBorder(c, r, w).contains(QRectF(area));
+    const double reach = w / 2.0 + 2;
+    const QRectF beyond = path.adjusted(reach, reach, -reach, -reach);
+    return !beyond.isValid() || !insideRounded(QRectF(area), beyond, std::max(radius - reach, 0.0));
 }
 
 // `area` is the part of the window being repainted: a border that cannot reach into it is not
@@ -485,9 +511,13 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
         p.setBrush(toQColor(c.backColour));
         draw(p, false);
     }
-    p.setBrush(QBrush(toQColor(c.fillColour), brushStyleOf(c.fillStyle)));
-    draw(p, false);
-    if (!beyondBorder(c, r, w, radius).contains(QRectF(area))) {
+    // A transparent fill draws nothing: its outline is not worth working out.
+    const QBrush fill(toQColor(c.fillColour), brushStyleOf(c.fillStyle));
+    if (fill.style() != Qt::NoBrush) {
+        p.setBrush(fill);
+        draw(p, false);
+    }
+    if (borderReaches(c, r, inner, w, radius, area)) {
         p.setBrush(Qt::NoBrush);
         p.setPen(borderPen(c));
         draw(p, true);

@@ -118,34 +118,40 @@ TEST(ShapeBorder, OnePixelBorderCoversExactlyTheShapesPixels) {
 }
 
 // A shape repainted tile by tile, tiles inside it included, whose border is then left out, shows
-// the same pixels as the shape painted whole: every kind, thin and wide borders, solid and dashed.
+// the same pixels as the shape painted whole: every kind, thin and wide borders, solid and dashed,
+// on a large shape and on one whose rounded corners are tighter than its border is wide.
 TEST(ShapeBorder, LooksTheSameInAWholeAndATiledRepaint) {
     const ShapeKind kinds[] = {
         ShapeKind::Rectangle, ShapeKind::Square,           ShapeKind::Oval,
         ShapeKind::Circle,    ShapeKind::RoundedRectangle, ShapeKind::RoundedSquare};
-    const struct { int width, style; } borders[] = {{1, 1}, {1, 2}, {3, 1}, {8, 1}, {8, 6}};
-    for (const ShapeKind kind : kinds)
-        for (const auto& border : borders) {
-            SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(kind) << ", border "
-                                              << border.width << " style " << border.style);
-            const ControlSpec shape[] = {{.kind = ControlKind::Shape,
-                                          .name = "Shape1",
-                                          .left = px(12),
-                                          .top = px(9),
-                                          .width = px(145),
-                                          .height = px(103),
-                                          .shape = kind,
-                                          .borderColour = red,
-                                          .borderWidth = border.width,
-                                          .borderStyle = border.style,
-                                          .fillStyle = 6,
-                                          .fillColour = colours::blue}};
-            FakeServices fakes;
-            Form form{fakes.services,
-                      {{.name = "Form1", .width = px(170), .height = px(125)}, shape}};
-            form.load();
-            EXPECT_EQ(tiledRender(form), form.render());
-        }
+    const struct {
+        int width, style;
+    } borders[] = {{1, 1}, {1, 2}, {3, 1}, {8, 1}, {8, 6}, {13, 1}};
+    for (const QSize size : {QSize(145, 103), QSize(41, 27)})
+        for (const ShapeKind kind : kinds)
+            for (const auto& border : borders) {
+                SCOPED_TRACE(::testing::Message()
+                             << size.width() << " x " << size.height() << ", kind "
+                             << static_cast<int>(kind) << ", border " << border.width << " style "
+                             << border.style);
+                const ControlSpec shape[] = {{.kind = ControlKind::Shape,
+                                              .name = "Shape1",
+                                              .left = px(12),
+                                              .top = px(9),
+                                              .width = px(size.width()),
+                                              .height = px(size.height()),
+                                              .shape = kind,
+                                              .borderColour = red,
+                                              .borderWidth = border.width,
+                                              .borderStyle = border.style,
+                                              .fillStyle = 6,
+                                              .fillColour = colours::blue}};
+                FakeServices fakes;
+                Form form{fakes.services,
+                          {{.name = "Form1", .width = px(170), .height = px(125)}, shape}};
+                form.load();
+                EXPECT_EQ(tiledRender(form), form.render());
+            }
 }
 
 // A solid border along a rectangle or square covers the pixels the painter's stroke of its edge
