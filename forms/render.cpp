@@ -5,14 +5,17 @@
 #include "forms/damage.h"
 #include "forms/form.h"
 #include "forms/scrolling_text.h"
+#include "forms/surface.h"
 #include "forms/text.h"
 #include "forms/units.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -466,6 +469,34 @@ bool borderReaches(const Control& c, const QRectF& r, const QRectF& path, int w,
     return !beyond.isValid() || !insideRounded(QRectF(area), beyond, std::max(radius - reach, 0.0));
 }
 
+// Fills the pixels of `rect` in `area` that a rectangle's hatch of level and upright lines sets,
+// as those lines: a few fills, where the painter blends the brush's pattern pixel by pixel.
+// Returns false, drawing nothing, for a shape that is no rectangle or a hatch of slanted lines.
+bool fillHatchAsLines(QPainter& p, const Control& c, const QRect& rect, const QRect& area) {
+    if (c.shape != ShapeKind::Rectangle && c.shape != ShapeKind::Square) return false;
+    if (c.fillStyle < 2 || c.fillStyle > 7) return false;
+    // The pattern's pixels are the window's: a scaled painter draws them larger.
+    if (p.deviceTransform().type() > QTransform::TxTranslate) return false;
+    // Rows of the pattern are whole lines or the same upright lines' pixels.
+    const auto& rows = hatchRows(c.fillStyle);
+    std::optional<std::uint8_t> columns;
+    for (const std::uint8_t row : rows) {
+        if (row == 0xFF) continue;
+        if (columns && *columns != row) return false;
+        columns = row;
+    }
+    const QRect shown = rect & area;
+    QVarLengthArray<QRect, 64> lines;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        if (rows[y & 7] == 0xFF) lines.append(QRect(shown.left(), y, shown.width(), 1));
+    for (int x = shown.left(); x <= shown.right(); ++x)
+        if (columns && (*columns >> (x & 7) & 1))
+            lines.append(QRect(x, shown.top(), 1, shown.height()));
+    p.setBrush(toQColor(c.fillColour));
+    p.drawRects(lines.data(), static_cast<int>(lines.size()));
+    return true;
+}
+
 // `area` is the part of the window being repainted: a border that cannot reach into it is not
 // stroked, which for a wide or rounded border is most of a shape's cost.
 void paintShape(QPainter& p, const Control& c, const QRect& area) {
@@ -513,7 +544,7 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
     }
     // A transparent fill draws nothing: its outline is not worth working out.
     const QBrush fill(toQColor(c.fillColour), brushStyleOf(c.fillStyle));
-    if (fill.style() != Qt::NoBrush) {
+    if (fill.style() != Qt::NoBrush && !fillHatchAsLines(p, c, pixelsInside(inner), area)) {
         p.setBrush(fill);
         draw(p, false);
     }

@@ -31,35 +31,12 @@ Qt::PenStyle penStyle(int drawStyle, int width) {
     }
 }
 
-// The rows of an 8 x 8 fill pattern, bit x set where the pattern paints (x + 8i, y + 8j), read
-// once from Qt's own rendering of the brush with its origin at the window's.
-std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
-    QImage mask(8, 8, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setBrushOrigin(0, 0);
-        painter.fillRect(mask.rect(), QBrush(Qt::black, style));
-    }
-    std::array<std::uint8_t, 8> rows{};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (qAlpha(mask.pixel(x, y))) rows[y] |= static_cast<std::uint8_t>(1u << x);
-    return rows;
-}
-
 // Fills a rectangle of the image with a brush style: the same pixels as the painter gives, on
 // this thread (the painter hands tall fills to worker threads, which costs more than the fill).
 // Returns the rectangle around the pixels that changed: a hatch drawn again over itself as it
 // grows changes, and so repaints, only its new part.
 QRect fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb colour) {
     if (style == Qt::NoBrush || area.isEmpty()) return {};
-    static const auto patterns = [] {
-        std::array<std::array<std::uint8_t, 8>, 8> all{};
-        for (int fillStyle = 2; fillStyle < 8; ++fillStyle)
-            all[fillStyle] = patternRows(brushStyleOf(fillStyle));
-        return all;
-    }();
     int fillStyle = 0;
     while (fillStyle < 8 && brushStyleOf(fillStyle) != style)
         ++fillStyle;
@@ -82,7 +59,7 @@ QRect fillRectangle(QImage& image, const QRect& area, Qt::BrushStyle style, QRgb
             continue;
         }
         // Each set bit of the row's pattern is a column every eight pixels.
-        const std::uint8_t bits = patterns[fillStyle][y & 7];
+        const std::uint8_t bits = hatchRows(fillStyle)[y & 7];
         int from = area.right() + 1, to = area.left() - 1;
         for (int bit = 0; bit < 8; ++bit) {
             if (!(bits & (1u << bit))) continue;
@@ -124,6 +101,37 @@ Qt::BrushStyle brushStyleOf(int fillStyle) {
         Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
         Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
+}
+
+namespace {
+
+// The rows of an 8 x 8 fill pattern, bit x set where the pattern paints (x + 8i, y + 8j), read
+// once from Qt's own rendering of the brush with its origin at the window's.
+std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
+    QImage mask(8, 8, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(mask.rect(), QBrush(Qt::black, style));
+    }
+    std::array<std::uint8_t, 8> rows{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (qAlpha(mask.pixel(x, y))) rows[y] |= static_cast<std::uint8_t>(1u << x);
+    return rows;
+}
+
+} // namespace
+
+const std::array<std::uint8_t, 8>& hatchRows(int fillStyle) {
+    static const auto rows = [] {
+        std::array<std::array<std::uint8_t, 8>, 8> all{};
+        for (int style = 2; style < 8; ++style)
+            all[style] = patternRows(brushStyleOf(style));
+        return all;
+    }();
+    return rows[fillStyle >= 2 && fillStyle < 8 ? fillStyle : 0];
 }
 
 Surface::Surface(int width, int height, Colour backColour) : backColour_(backColour) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +20,9 @@ enum DrawMode { DrawModeXorPen = 7, DrawModeCopyPen = 13 };
 
 // The brush of a FillStyle (0 solid, 1 transparent, 2-7 hatches), for drawing and for shapes.
 Qt::BrushStyle brushStyleOf(int fillStyle);
+// The rows of a hatch's 8 x 8 pattern (FillStyle 2-7), bit x of row y set where the brush, its
+// origin at the window's, paints the pixels (x + 8i, y + 8j); all clear for other styles.
+const std::array<std::uint8_t, 8>& hatchRows(int fillStyle);
 
 // Drawing made while persistent drawing (AutoRedraw) is on goes onto the persistent image, which
 // starts as the back colour with the window picture on it; drawing made while it is off goes onto

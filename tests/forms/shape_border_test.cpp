@@ -1,4 +1,5 @@
 #include "forms/form.h"
+#include "forms/surface.h"
 #include "forms/units.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/harness.h"
@@ -220,6 +221,34 @@ TEST(ShapeBorder, WideLineAlongAnAxisCoversThePixelsOfThePaintersStroke) {
             expectShowsAsPainted(line, [&](QPainter& painter) {
                 painter.setPen(QPen(QColor(Qt::red), width, Qt::SolidLine, Qt::FlatCap));
                 painter.drawLine(from, to);
+            });
+        }
+}
+
+// A hatched rectangle shows the painter's pattern, anchored to the window, on its back colour or
+// on what lies beneath it, both inside its left and top edge: every hatch, at a place that is no
+// multiple of the pattern's size.
+TEST(ShapeBorder, HatchedRectangleShowsThePaintersPattern) {
+    for (const bool transparent : {true, false})
+        for (int fillStyle = 2; fillStyle <= 7; ++fillStyle) {
+            SCOPED_TRACE(::testing::Message() << "fill style " << fillStyle
+                                              << (transparent ? " transparent" : " opaque"));
+            const ControlSpec shape{.kind = ControlKind::Shape,
+                                    .name = "Shape1",
+                                    .left = px(21),
+                                    .top = px(18),
+                                    .width = px(37),
+                                    .height = px(26),
+                                    .backColour = colours::cyan,
+                                    .transparent = transparent,
+                                    .borderStyle = 0,
+                                    .fillStyle = fillStyle,
+                                    .fillColour = red};
+            expectShowsAsPainted(shape, [&](QPainter& painter) {
+                const QRect inside(22, 19, 36, 25);
+                if (!transparent) painter.fillRect(inside, toQColor(colours::cyan));
+                painter.setBrushOrigin(0, 0);
+                painter.fillRect(inside, QBrush(toQColor(red), brushStyleOf(fillStyle)));
             });
         }
 }
