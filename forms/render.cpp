@@ -277,13 +277,11 @@ void paintLabel(QPainter& p, const Control& c, const QRect& area) {
     // opaque back, the border is the black the back leaves around it: two fills, not five.
     const bool filledBorder = c.border && r.width() * r.height() > 1;
     const QRect inside = r.adjusted(1, 1, -1, -1);
-    if (filledBorder && !c.transparent) {
-        p.fillRect(r, Qt::black);
-        if (!inside.isEmpty()) p.fillRect(inside, toQColor(c.backColour));
+    if (!c.transparent) {
+        p.fillRect(r, filledBorder ? QColor(Qt::black) : toQColor(c.backColour));
+        if (filledBorder && !inside.isEmpty()) p.fillRect(inside, toQColor(c.backColour));
     } else if (filledBorder) {
         fillRing(p, r, inside, Qt::black);
-    } else if (!c.transparent) {
-        p.fillRect(r, toQColor(c.backColour));
     }
     if (c.border && !filledBorder) {
         p.setPen(Qt::black);

@@ -31,6 +31,23 @@ Qt::PenStyle penStyle(int drawStyle, int width) {
     }
 }
 
+// The rows of an 8 x 8 fill pattern, bit x set where the pattern paints (x + 8i, y + 8j), read
+// once from Qt's own rendering of the brush with its origin at the window's.
+std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
+    QImage mask(8, 8, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(mask.rect(), QBrush(Qt::black, style));
+    }
+    std::array<std::uint8_t, 8> rows{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (qAlpha(mask.pixel(x, y))) rows[y] |= static_cast<std::uint8_t>(1u << x);
+    return rows;
+}
+
 // Fills a rectangle of the image with a brush style: the same pixels as the painter gives, on
 // this thread (the painter hands tall fills to worker threads, which costs more than the fill).
 // Returns the rectangle around the pixels that changed: a hatch drawn again over itself as it
@@ -102,27 +119,6 @@ Qt::BrushStyle brushStyleOf(int fillStyle) {
         Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return fillStyle >= 0 && fillStyle < 8 ? styles[fillStyle] : Qt::NoBrush;
 }
-
-namespace {
-
-// The rows of an 8 x 8 fill pattern, bit x set where the pattern paints (x + 8i, y + 8j), read
-// once from Qt's own rendering of the brush with its origin at the window's.
-std::array<std::uint8_t, 8> patternRows(Qt::BrushStyle style) {
-    QImage mask(8, 8, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setBrushOrigin(0, 0);
-        painter.fillRect(mask.rect(), QBrush(Qt::black, style));
-    }
-    std::array<std::uint8_t, 8> rows{};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (qAlpha(mask.pixel(x, y))) rows[y] |= static_cast<std::uint8_t>(1u << x);
-    return rows;
-}
-
-} // namespace
 
 const std::array<std::uint8_t, 8>& hatchRows(int fillStyle) {
     static const auto rows = [] {
