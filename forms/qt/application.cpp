@@ -1,5 +1,6 @@
 #include "forms/qt/application.h"
 
+#include "forms/large_heap.h"
 #include "forms/qt/first_frame.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_animated_picture.h"
@@ -50,6 +51,7 @@ bool installChineseTranslations(QTranslator& translator) {
 
 int runApplication(int argc, char** argv, const ApplicationInfo& info,
                    const FormFactory& makeMain) {
+    growHeapInLargePages();
     // The font configuration takes a while to read and is needed only for the first text drawn:
     // it is read beside the connection to the display, which mostly waits.
     std::thread readFontConfiguration([] { FcInit(); });
