@@ -11,8 +11,13 @@ namespace forms {
 namespace {
 
 constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t smallPage = 4096;
 constexpr int growthStep = 32 << 20;
 constexpr std::uintptr_t blockHeader = 2 * sizeof(std::size_t);
+
+// The two blocks that shape the heap (below), kept for the program's life. Nothing reads them:
+// without volatile the compiler would leave out their allocation, and the heap its shape.
+void* volatile shapingBlocks[2] = {};
 
 std::uintptr_t largePageAbove(std::uintptr_t address) {
     return (address + largePage - 1) & ~(largePage - 1);
@@ -22,22 +27,31 @@ std::uintptr_t heapEnd() {
     return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 
+// Where the heap's free top starts.
+std::uintptr_t heapTop() {
+    return heapEnd() - mallinfo2().keepcost;
+}
+
 } // namespace
 
 void growHeapInLargePages() {
     mallopt(M_MMAP_THRESHOLD, 8 << 20);
     mallopt(M_TRIM_THRESHOLD, 2 * growthStep);
     mallopt(M_TOP_PAD, growthStep);
-    // The heap's free top starts where its used part ends, mostly inside a large page that is
-    // only partly the heap's. A block that is never freed fills the heap up to the next large-page
-    // boundary, so the blocks after it lie in whole large pages; it is never written, so it takes
-    // address space but no memory. Asking for it makes the heap grow by a step.
-    const std::uintptr_t top = heapEnd() - mallinfo2().keepcost;
-    const std::uintptr_t boundary = largePageAbove(top + 2 * blockHeader);
-    static void* const filler = std::malloc(boundary - top - blockHeader);
+    // A page written before it was advised stays in small pages, and the heap writes a header
+    // where its free top starts. So a block larger than all the heap's free memory first makes
+    // it grow by a step; then the pages from the first large-page boundary past that block are
+    // advised; then a second block fills the heap up to the boundary, so the blocks after it lie
+    // in whole large pages. Neither block is freed or written: they take address space, not
+    // memory.
+    const std::uintptr_t oldEnd = heapEnd();
+    shapingBlocks[0] = std::malloc(mallinfo2().fordblks + blockHeader);
+    if (!shapingBlocks[0] || heapEnd() == oldEnd) return;
+    const std::uintptr_t boundary = largePageAbove(heapTop() + smallPage);
     const std::uintptr_t end = heapEnd() & ~(largePage - 1);
-    if (filler && end > boundary)
-        madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
+    if (end <= boundary) return;
+    madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
+    shapingBlocks[1] = std::malloc(boundary - heapTop() - blockHeader);
 }
 
 } // namespace forms
