@@ -14,10 +14,13 @@ constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
 constexpr std::uintptr_t smallPage = 4096;
 constexpr int growthStep = 32 << 20;
 constexpr std::uintptr_t blockHeader = 2 * sizeof(std::size_t);
+constexpr int largestHeapBlock = 8 << 20;
 
 // The two blocks that shape the heap (below), kept for the program's life. Nothing reads them:
 // without volatile the compiler would leave out their allocation, and the heap its shape.
 void* volatile shapingBlocks[2] = {};
+
+bool heapInLargePages = false;
 
 std::uintptr_t largePageAbove(std::uintptr_t address) {
     return (address + largePage - 1) & ~(largePage - 1);
@@ -35,7 +38,7 @@ std::uintptr_t heapTop() {
 } // namespace
 
 void growHeapInLargePages() {
-    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * growthStep);
     mallopt(M_TOP_PAD, growthStep);
     // A page written before it was advised stays in small pages, and the heap writes a header
@@ -52,6 +55,13 @@ void growHeapInLargePages() {
     if (end <= boundary) return;
     madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
     shapingBlocks[1] = std::malloc(boundary - heapTop() - blockHeader);
+    heapInLargePages = shapingBlocks[1] != nullptr;
+}
+
+bool heapGivesLargePages(std::size_t bytes) {
+    // Other threads take their blocks from heaps of their own, in small pages.
+    return heapInLargePages && bytes < static_cast<std::size_t>(largestHeapBlock) &&
+           gettid() == getpid();
 }
 
 } // namespace forms

@@ -1,6 +1,8 @@
 // The program's heap in large memory pages.
 #pragma once
 
+#include <cstddef>
+
 namespace forms {
 
 // From now on the heap grows in steps of 32 MB whose memory comes in 2 MB pages where the system
@@ -10,5 +12,9 @@ namespace forms {
 // page. Memory the heap frees stays with it for the next blocks, not written again from new.
 // Call it first in a program, before other threads start.
 void growHeapInLargePages();
+
+// Whether a block of this size, asked for by the calling thread, comes from the heap in large
+// pages: after growHeapInLargePages, on the thread that called it, when it is under 8 MB.
+bool heapGivesLargePages(std::size_t bytes);
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/large_image.h"
 
+#include "forms/large_heap.h"
+
 #include <cstdint>
 #include <sys/mman.h>
 
@@ -27,7 +29,9 @@ QImage makeLargeImage(QSize size, QImage::Format format) {
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     const qsizetype bytesPerLine = (qsizetype{size.width()} * depth + 31) / 32 * 4;
     const qsizetype bytes = bytesPerLine * size.height();
-    if (size.isEmpty() || bytes < largeImageBytes) return QImage(size, format);
+    if (size.isEmpty() || bytes < largeImageBytes ||
+        heapGivesLargePages(static_cast<std::size_t>(bytes)))
+        return QImage(size, format);
     // One large page more than needed, so the pixels can start on a large-page boundary.
     const std::size_t pages = (static_cast<std::size_t>(bytes) + largePage - 1) / largePage;
     const std::size_t length = (pages + 1) * largePage;

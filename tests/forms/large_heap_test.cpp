@@ -1,4 +1,5 @@
 #include "forms/large_heap.h"
+#include "forms/large_image.h"
 
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -32,11 +35,16 @@ bool inLargePageMemory(const void* address) {
 } // namespace
 
 // Blocks the heap hands out afterwards, up to several megabytes (which it would otherwise map one
-// by one), lie in memory advised for large pages, and are whole and writable.
+// by one), lie in memory advised for large pages, and are whole and writable. So does a
+// window-sized image made on the same thread, which then comes from the heap instead of a
+// mapping of its own.
 TEST(LargeHeap, LaterBlocksLieInLargePages) {
     if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
         GTEST_SKIP() << "this system has no large pages";
+    EXPECT_FALSE(forms::heapGivesLargePages(std::size_t{1} << 20));
     forms::growHeapInLargePages();
+    EXPECT_TRUE(forms::heapGivesLargePages(std::size_t{1} << 20));
+    EXPECT_FALSE(forms::heapGivesLargePages(std::size_t{9} << 20));
     for (const std::size_t size :
          {std::size_t{200} << 10, std::size_t{1} << 20, std::size_t{6} << 20}) {
         SCOPED_TRACE(size);
@@ -46,4 +54,18 @@ TEST(LargeHeap, LaterBlocksLieInLargePages) {
         EXPECT_TRUE(inLargePageMemory(block.get()));
         EXPECT_TRUE(inLargePageMemory(block.get() + size - 1));
     }
+    QImage window = forms::makeLargeImage(QSize(800, 600), QImage::Format_RGB32);
+    window.fill(Qt::white);
+    EXPECT_LT(static_cast<const void*>(window.constScanLine(599)), sbrk(0)) << "not in the heap";
+    EXPECT_TRUE(inLargePageMemory(window.constBits()));
+    EXPECT_TRUE(inLargePageMemory(window.constScanLine(599)));
+    EXPECT_EQ(window.pixel(799, 599), qRgb(255, 255, 255));
+    // Another thread's blocks come from a heap of its own in small pages: its image keeps a
+    // mapping of its own.
+    std::thread([] {
+        EXPECT_FALSE(forms::heapGivesLargePages(std::size_t{1} << 20));
+        const QImage image = forms::makeLargeImage(QSize(800, 600), QImage::Format_RGB32);
+        EXPECT_TRUE(inLargePageMemory(image.constBits()));
+        EXPECT_GT(static_cast<const void*>(image.constBits()), sbrk(0));
+    }).join();
 }
