@@ -6,6 +6,7 @@
 #include "forms/qt/qt_animated_picture.h"
 #include "forms/qt/qt_media_player.h"
 #include "forms/qt/qt_services.h"
+#include "forms/qt/session_bus.h"
 #include "forms/qt/window_list.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ bool installChineseTranslations(QTranslator& translator) {
 int runApplication(int argc, char** argv, const ApplicationInfo& info,
                    const FormFactory& makeMain) {
     growHeapInLargePages();
+    skipUnreachableSessionBus();
     // The font configuration takes a while to read and is needed only for the first text drawn:
     // it is read beside the connection to the display, which mostly waits.
     std::thread readFontConfiguration([] { FcInit(); });
