@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QVarLengthArray>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -109,20 +110,18 @@ void fillCoveredPixels(QPainter& painter, CoveredShape shape, const QRectF& edge
     const QPoint origin(static_cast<int>(whole.x()), static_cast<int>(whole.y()));
     const CoveredPixels& covered = coveredPixels(shape, edge, pen);
     const QPaintDevice& device = *painter.device();
-    const QPen penBefore = painter.pen();
-    const QBrush brushBefore = painter.brush();
     if (QRect(0, 0, device.width(), device.height()).contains(covered.reach.translated(origin))) {
-        // The runs are filled in one call: a fill per run costs more than the run's pixels.
+        // The runs are filled in one call: a fill per run costs more than the run's pixels. They
+        // are moved to the shape's place here: moving the painter there and back costs more.
         usePaint(painter, Qt::NoPen, colour);
-        painter.translate(origin);
-        painter.drawRects(covered.runs.data(), static_cast<int>(covered.runs.size()));
-        painter.translate(-origin);
+        QVarLengthArray<QRect, 32> placed;
+        for (const QRect& run : covered.runs)
+            placed.append(run.translated(origin));
+        painter.drawRects(placed.data(), static_cast<int>(placed.size()));
     } else {
         usePaint(painter, pen, colour);
         draw(painter, shape, edge);
     }
-    painter.setBrush(brushBefore);
-    painter.setPen(penBefore);
 }
 
 } // namespace forms

@@ -26,7 +26,8 @@ const CoveredPixels& coveredPixels(CoveredShape shape, const QRectF& edge, const
 
 // Paints in `colour` the pixels the painter covers drawing the shape's outline with `pen`, or
 // its fill where `pen` is Qt::NoPen. Near the device's edge, where the painter counts pixels
-// otherwise, the shape is drawn.
+// otherwise, the shape is drawn. The painter keeps the pen and brush it was painted with: the
+// shapes that use it set their own for each part and put back the caller's once, at their end.
 void fillCoveredPixels(QPainter& painter, CoveredShape shape, const QRectF& edge, const QPen& pen,
                        const QColor& colour);
 
