@@ -10,7 +10,7 @@ namespace forms {
 
 namespace {
 
-constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t largePage = largePageBytes;
 constexpr std::uintptr_t smallPage = 4096;
 constexpr int growthStep = 32 << 20;
 constexpr std::uintptr_t blockHeader = 2 * sizeof(std::size_t);
@@ -20,7 +20,9 @@ constexpr int largestHeapBlock = 8 << 20;
 // without volatile the compiler would leave out their allocation, and the heap its shape.
 void* volatile shapingBlocks[2] = {};
 
-bool heapInLargePages = false;
+// Set on the thread that shaped the heap: other threads take their blocks from heaps of their
+// own, in small pages.
+thread_local bool heapInLargePages = false;
 
 std::uintptr_t largePageAbove(std::uintptr_t address) {
     return (address + largePage - 1) & ~(largePage - 1);
@@ -59,9 +61,7 @@ void growHeapInLargePages() {
 }
 
 bool heapGivesLargePages(std::size_t bytes) {
-    // Other threads take their blocks from heaps of their own, in small pages.
-    return heapInLargePages && bytes < static_cast<std::size_t>(largestHeapBlock) &&
-           gettid() == getpid();
+    return heapInLargePages && bytes < static_cast<std::size_t>(largestHeapBlock);
 }
 
 } // namespace forms

@@ -5,6 +5,9 @@
 
 namespace forms {
 
+// The size of a large memory page.
+constexpr std::size_t largePageBytes = std::size_t{2} << 20;
+
 // From now on the heap grows in steps of 32 MB whose memory comes in 2 MB pages where the system
 // offers them, and blocks up to 8 MB come from it too. On some machines the first write to each
 // 4 KB page costs ten microseconds or more; a program touches several hundred fresh heap pages

@@ -9,7 +9,6 @@ namespace forms {
 
 namespace {
 
-constexpr std::size_t largePage = std::size_t{2} << 20;
 constexpr qsizetype largeImageBytes = qsizetype{1} << 18;
 
 struct Mapping {
@@ -33,14 +32,15 @@ QImage makeLargeImage(QSize size, QImage::Format format) {
         heapGivesLargePages(static_cast<std::size_t>(bytes)))
         return QImage(size, format);
     // One large page more than needed, so the pixels can start on a large-page boundary.
-    const std::size_t pages = (static_cast<std::size_t>(bytes) + largePage - 1) / largePage;
-    const std::size_t length = (pages + 1) * largePage;
+    const std::size_t pages =
+        (static_cast<std::size_t>(bytes) + largePageBytes - 1) / largePageBytes;
+    const std::size_t length = (pages + 1) * largePageBytes;
     void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED) return QImage(size, format);
     const auto aligned =
-        (reinterpret_cast<std::uintptr_t>(start) + largePage - 1) & ~(largePage - 1);
+        (reinterpret_cast<std::uintptr_t>(start) + largePageBytes - 1) & ~(largePageBytes - 1);
     auto* pixels = reinterpret_cast<uchar*>(aligned);
-    madvise(pixels, pages * largePage, MADV_HUGEPAGE);
+    madvise(pixels, pages * largePageBytes, MADV_HUGEPAGE);
     return QImage(pixels, size.width(), size.height(), bytesPerLine, format, unmap,
                   new Mapping{start, length});
 }
