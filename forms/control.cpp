@@ -8,19 +8,6 @@
 
 namespace forms {
 
-bool isWindowed(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::Shape:
-    case ControlKind::Line:
-    case ControlKind::CommonDialog:
-    case ControlKind::AnimatedPicture: // windowless: labels may lie on its picture
-        return false;
-    default:
-        return true;
-    }
-}
-
 Control::Control(const ControlSpec& spec) : ControlSpec(spec) {
     for (float* place : {&left, &top, &width, &height, &x1, &y1, &x2, &y2})
         *place = twipsToPixels(*place);

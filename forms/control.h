@@ -31,7 +31,18 @@ enum class ControlKind {
 };
 
 // Windowed controls lie in front of lightweight ones (labels, shapes, lines) and take focus.
-bool isWindowed(ControlKind kind);
+constexpr bool isWindowed(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Shape:
+    case ControlKind::Line:
+    case ControlKind::CommonDialog:
+    case ControlKind::AnimatedPicture: // windowless: labels may lie on its picture
+        return false;
+    default:
+        return true;
+    }
+}
 
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class ShapeKind {
@@ -90,6 +101,12 @@ struct ControlSpec {
     bool verticalScrollBar = false;
 };
 
+// A caption layout a control keeps, with a hash of what it was made from to find it by.
+struct KeptCaptionLayout {
+    std::size_t hash = 0;
+    std::unique_ptr<const CaptionLayout> layout;
+};
+
 // A live control: its description row with places in pixels, plus the state that only exists at
 // run time.
 class Control : public ControlSpec {
@@ -109,7 +126,7 @@ class Control : public ControlSpec {
     // The caption as laid out for painting lately (render.cpp), the newest last: a caption that
     // shows again, as a readout's value does while its slider is dragged to and fro, takes its
     // layout back instead of being shaped anew.
-    mutable std::vector<std::unique_ptr<const CaptionLayout>> captionLayouts;
+    mutable std::vector<KeptCaptionLayout> captionLayouts;
 
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
     Handler onClick, onDblClick, onGotFocus, onLostFocus;

@@ -161,16 +161,13 @@ bool showsOnWindow(const Control& c) {
     return c.visible || (c.player && c.player->showsPicture());
 }
 
-// Hands every part of a shown control's look to `part(member, value)`, with the member of
-// ControlLook that holds the part and the control's value for it, until `part` returns false;
-// returns whether it never did. Reading a look and comparing one walk this one list.
-template <class Part> bool forEachPart(const Control& c, Part&& part) {
-    const bool line = c.kind == ControlKind::Line;
-    return part(&ControlLook::kind, c.kind) && part(&ControlLook::bounds, paintedBounds(c)) &&
-           part(&ControlLook::end1, line ? QPoint(pixelOf(c.x1), pixelOf(c.y1)) : QPoint()) &&
-           part(&ControlLook::end2, line ? QPoint(pixelOf(c.x2), pixelOf(c.y2)) : QPoint()) &&
-           part(&ControlLook::caption, c.caption) && part(&ControlLook::enabled, c.enabled) &&
-           part(&ControlLook::value, c.value) && part(&ControlLook::foreColour, c.foreColour) &&
+// Hands every part of a shown control's look but its place to `part(member, value)`, with the
+// member of ControlLook that holds the part and the control's value for it, until `part` returns
+// false; returns whether it never did. Reading a look and comparing one walk this one list.
+template <class Part> bool forEachStylePart(const Control& c, Part&& part) {
+    return part(&ControlLook::kind, c.kind) && part(&ControlLook::caption, c.caption) &&
+           part(&ControlLook::enabled, c.enabled) && part(&ControlLook::value, c.value) &&
+           part(&ControlLook::foreColour, c.foreColour) &&
            part(&ControlLook::backColour, c.backColour) &&
            part(&ControlLook::borderColour, c.borderColour) &&
            part(&ControlLook::fillColour, c.fillColour) &&
@@ -186,6 +183,14 @@ template <class Part> bool forEachPart(const Control& c, Part&& part) {
            part(&ControlLook::firstLine, c.firstLine);
 }
 
+// The same for the parts of the look that say where the control shows.
+template <class Part> bool forEachPlacePart(const Control& c, Part&& part) {
+    const bool line = c.kind == ControlKind::Line;
+    return part(&ControlLook::bounds, paintedBounds(c)) &&
+           part(&ControlLook::end1, line ? QPoint(pixelOf(c.x1), pixelOf(c.y1)) : QPoint()) &&
+           part(&ControlLook::end2, line ? QPoint(pixelOf(c.x2), pixelOf(c.y2)) : QPoint());
+}
+
 } // namespace
 
 void readLook(ControlLook& look, const Control& c) {
@@ -194,21 +199,29 @@ void readLook(ControlLook& look, const Control& c) {
         return;
     }
     look.shown = true;
-    forEachPart(c, [&look](auto member, const auto& value) {
+    const auto read = [&look](auto member, const auto& value) {
         look.*member = value;
         return true;
-    });
+    };
+    forEachStylePart(c, read);
+    forEachPlacePart(c, read);
 }
 
 namespace {
 
-// Whether the control looks as the look read of it: the same as reading it again and comparing,
-// without copying its strings.
-bool looksAsRead(const ControlLook& look, const Control& c) {
+// Where a control stands, in the fields its place on the window comes from: where these are as
+// they were, with the kind and border width, so are its painted bounds and line ends.
+ControlPlacement placementOf(const Control& c) {
+    return {c.left, c.top, c.width, c.height, c.x1, c.y1, c.x2, c.y2};
+}
+
+// Whether the control looks as the look read of it, standing where it stood: the same as reading
+// it again and comparing, without copying its strings or working out its pixels.
+bool looksAsRead(const ControlLook& look, const ControlPlacement& placed, const Control& c) {
     if (!showsOnWindow(c)) return !look.shown;
-    return look.shown && forEachPart(c, [&look](auto member, const auto& value) {
-               return look.*member == value;
-           });
+    return look.shown && placed == placementOf(c) &&
+           forEachStylePart(
+               c, [&look](auto member, const auto& value) { return look.*member == value; });
 }
 
 } // namespace
@@ -271,9 +284,13 @@ void addChangedArea(std::vector<QRect>& area, const ControlLook& before, const C
 QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& controls) {
     area_.clear();
     looks_.resize(controls.size());
+    placements_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (looksAsRead(looks_[i], *controls[i])) continue;
-        readLook(now_, *controls[i]);
+        const Control& c = *controls[i];
+        if (looksAsRead(looks_[i], placements_[i], c)) continue;
+        placements_[i] = placementOf(c);
+        readLook(now_, c);
+        if (now_ == looks_[i]) continue; // moved by less than a pixel
         addChangedArea(area_, looks_[i], now_);
         // The look taken over hands its strings back for the next reading.
         std::swap(looks_[i], now_);

@@ -51,6 +51,13 @@ std::vector<QRect> repaintPieces(const QRegion& damage);
 // The same as one region, for the window system.
 QRegion repaintArea(const QRegion& damage);
 
+// The fields of a control its place comes from, as they were when its look was read.
+struct ControlPlacement {
+    float left = 0, top = 0, width = 0, height = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const ControlPlacement&) const = default;
+};
+
 // Compares each control with how it looked when last asked, and damages the places where it
 // looked different: the union of its old and new painted bounds. Once every control's look has
 // been read, asking again takes no memory.
@@ -60,6 +67,7 @@ class ControlDamage {
 
   private:
     std::vector<ControlLook> looks_;
+    std::vector<ControlPlacement> placements_; // beside each look, where its control stood
     ControlLook now_;
     std::vector<QRect> area_; // the changed area as it is gathered, kept for its memory
 };

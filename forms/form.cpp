@@ -143,12 +143,15 @@ bool Form::shows(const Control& c) {
 
 Control* Form::hit(float x, float y) const {
     // Windowed controls lie in front of lightweight ones; within each group the earlier control
-    // in the description lies in front. Disabled controls let the window have the mouse.
-    for (bool windowed : {true, false})
-        for (const auto& c : controls_)
-            if (c->windowed() == windowed && shows(*c) && c->enabled && c->covers(x, y))
-                return c.get();
-    return nullptr;
+    // in the description lies in front. Disabled controls let the window have the mouse. One
+    // walk finds the first windowed control hit, else the first light one.
+    Control* light = nullptr;
+    for (const auto& c : controls_)
+        if (shows(*c) && c->enabled && (!light || c->windowed()) && c->covers(x, y)) {
+            if (c->windowed()) return c.get();
+            light = c.get();
+        }
+    return light;
 }
 
 MouseEvent Form::eventFor(const Control* target, int button, int shift, float x, float y) const {
@@ -300,15 +303,19 @@ QRegion Form::takeDamage() {
            controls.intersected(QRect(0, 0, surface_.width(), surface_.height()));
 }
 
+const Control* Form::pointerOwner(float x, float y) const {
+    return heldButtons_ ? capture_ : hit(x, y);
+}
+
 const CustomPointer* Form::pointerImageAt(float x, float y) const {
-    const Control* c = hit(x, y);
+    const Control* c = pointerOwner(x, y);
     if (c && c->pointer == Pointer::Custom) return &c->customPointer;
     if (!c && pointer == Pointer::Custom) return &customPointer;
     return nullptr;
 }
 
 Pointer Form::pointerAt(float x, float y) const {
-    const Control* c = heldButtons_ ? capture_ : hit(x, y);
+    const Control* c = pointerOwner(x, y);
     if (c && c->pointer != Pointer::Default) return c->pointer;
     return pointer;
 }

@@ -117,7 +117,8 @@ class Form {
     // The window pixels that changed since the last call: what was drawn on the surface and the
     // places of controls that look different. Nothing when nothing changed.
     QRegion takeDamage();
-    // The pointer shape shown over a window pixel.
+    // The pointer shape shown over a window pixel: the one of the control under it, or while a
+    // button is held the one of the control (or window) that has the mouse.
     const CustomPointer* pointerImageAt(float x, float y) const;
     Pointer pointerAt(float x, float y) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
@@ -144,6 +145,8 @@ class Form {
     void paintPiece(QPainter& painter, const QRect& area, const PaintOrder& order) const;
     static bool shows(const Control& c);
     Control* hit(float x, float y) const;
+    // The control whose pointer shows at a window pixel (none: the window's).
+    const Control* pointerOwner(float x, float y) const;
     void scheduleTimers();
     void fire(Timer& timer);
     MouseEvent eventFor(const Control* target, int button, int shift, float x, float y) const;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -96,11 +97,25 @@ void edge(QPainter& p, QRect r, bool sunken) {
 // The space a command button's caption may fill: inside its raised edge and the focus mark.
 constexpr int buttonTextMargin = 4;
 
-// What a control's caption layout is made from.
-CaptionLayout::Key captionKey(const Control& c) {
-    const int settings = static_cast<int>(c.kind) | static_cast<int>(c.alignment) << 4 |
-                         c.wordWrap << 6 | c.multiLine << 7 | c.border << 8;
-    return {c.caption, c.font, boundsOf(c).size(), settings};
+// The settings of a control that place its caption's text, packed for a layout's key.
+int captionSettings(const Control& c) {
+    return static_cast<int>(c.kind) | static_cast<int>(c.alignment) << 4 | c.wordWrap << 6 |
+           c.multiLine << 7 | c.border << 8;
+}
+
+// Whether a layout was made from what the control holds now, compared where it stands.
+bool madeFrom(const CaptionLayout::Key& key, const Control& c, QSize size, int settings) {
+    return key.settings == settings && key.size == size && key.caption == c.caption &&
+           key.font == c.font;
+}
+
+// A hash of most of a layout's key, kept beside the layout: looking for a caption shown before
+// compares these, side by side in memory, before reading any layout.
+std::size_t captionHash(const Control& c, QSize size, int settings) {
+    const std::size_t text = std::hash<std::string_view>{}(c.caption);
+    return text ^
+           (static_cast<std::size_t>(size.width()) << 40 ^
+            static_cast<std::size_t>(size.height()) << 20 ^ static_cast<std::size_t>(settings));
 }
 
 // A label's caption: on one line, or wrapped to its width, each line one em (or the face's line
@@ -257,17 +272,21 @@ constexpr std::size_t keptCaptionLayouts = 64;
 // kept one when the caption shows again, else a new one.
 const CaptionLayout& captionLayoutOf(const Control& c) {
     auto& kept = c.captionLayouts;
-    CaptionLayout::Key key = captionKey(c);
-    if (!kept.empty() && kept.back()->key == key) return *kept.back();
-    const auto found =
-        std::ranges::find_if(kept, [&](const auto& layout) { return layout->key == key; });
+    const QSize size = boundsOf(c).size();
+    const int settings = captionSettings(c);
+    if (!kept.empty() && madeFrom(kept.back().layout->key, c, size, settings))
+        return *kept.back().layout;
+    const std::size_t hash = captionHash(c, size, settings);
+    const auto found = std::ranges::find_if(kept, [&](const KeptCaptionLayout& k) {
+        return k.hash == hash && madeFrom(k.layout->key, c, size, settings);
+    });
     if (found != kept.end()) {
         std::rotate(found, found + 1, kept.end());
-        return *kept.back();
+        return *kept.back().layout;
     }
     if (kept.size() == keptCaptionLayouts) kept.erase(kept.begin());
-    kept.push_back(makeCaptionLayout(c, std::move(key)));
-    return *kept.back();
+    kept.push_back({hash, makeCaptionLayout(c, {c.caption, c.font, size, settings})});
+    return *kept.back().layout;
 }
 
 void paintLabel(QPainter& p, const Control& c, const QRect& area) {

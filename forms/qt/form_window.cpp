@@ -208,8 +208,12 @@ void FormWindow::updatePointer() {
         if (!image) image = &form_.customPointer;
         if (image->image.isNull()) pointer = Pointer::Default;
     }
-    const QString tip = toolTipAt(form_, mouseAt_);
-    if (tip != toolTip()) setToolTip(tip);
+    // A tip shows only while the pointer rests with no button held: during a drag it is left
+    // as it is, and the release that ends the drag sets it.
+    if (!form_.heldButtons()) {
+        const QString tip = toolTipAt(form_, mouseAt_);
+        if (tip != toolTip()) setToolTip(tip);
+    }
     const qint64 key = pointer == Pointer::Custom ? image->image.cacheKey() : 0;
     if (pointer == shownPointer_ && key == shownImage_) return;
     shownPointer_ = pointer;

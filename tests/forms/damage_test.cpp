@@ -109,6 +109,10 @@ TEST_F(DamageTest, ChangedControlsDamageTheirOldAndNewPlacesOnly) {
     form.control("Command1").visible = false; // hidden again: nothing new
     form.control("Shape1").left += 0.2f;      // still shows at the same pixel
     EXPECT_TRUE(form.takeDamage().isEmpty());
+    // Now at the next pixel: the bands 20 pixels either side of both edges (see below).
+    form.control("Shape1").left += 0.4f;
+    EXPECT_EQ(form.takeDamage(), QRegion(QRect(QPoint(47, 47), QPoint(68, 102))) +
+                                     QRegion(QRect(QPoint(82, 47), QPoint(103, 102))));
 }
 
 // A rectangle, a level line and a picture box that only change where an edge lies damage the
@@ -231,7 +235,7 @@ TEST_F(DamageTest, ACaptionShownAgainTakesBackItsLayoutAndShowsTheSame) {
     const auto show = [&](int value) {
         label.caption = "0." + std::to_string(value);
         form.render();
-        return label.captionLayouts.back().get();
+        return label.captionLayouts.back().layout.get();
     };
     const auto freshRendering = [&] {
         Form fresh{fakes.services,

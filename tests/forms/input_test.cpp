@@ -137,6 +137,29 @@ TEST_F(InputTest, PressesFarOutsideTheWindowGoToTheWindowAndKeepItsCapture) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"FormDown1", "FormMove1", "FormUp1"}));
 }
 
+// The pointer shows the shape of what lies under it, and while a button is held that of the
+// control or window that has the mouse, wherever the pointer goes.
+TEST_F(InputTest, WhileAButtonIsHeldThePointerIsTheOneOfWhatHasTheMouse) {
+    QImage hand(16, 16, QImage::Format_ARGB32), cross(8, 8, QImage::Format_ARGB32);
+    hand.fill(Qt::black);
+    cross.fill(Qt::white);
+    form.pointer = Pointer::Custom;
+    form.customPointer = {hand, {1, 1}};
+    Control& picture = form.control("Picture1");
+    picture.pointer = Pointer::Custom;
+    picture.customPointer = {cross, {4, 4}};
+    const QPoint overPicture(15, 15), bare(150, 100);
+    EXPECT_EQ(form.pointerImageAt(overPicture.x(), overPicture.y()), &picture.customPointer);
+    EXPECT_EQ(form.pointerImageAt(bare.x(), bare.y()), &form.customPointer);
+    form.pointerPress(LeftButton, 0, bare.x(), bare.y());
+    form.pointerMove(LeftButton, 0, overPicture.x(), overPicture.y());
+    EXPECT_EQ(form.pointerImageAt(overPicture.x(), overPicture.y()), &form.customPointer);
+    form.pointerRelease(LeftButton, 0, overPicture.x(), overPicture.y());
+    form.pointerPress(LeftButton, 0, overPicture.x(), overPicture.y());
+    form.pointerMove(LeftButton, 0, bare.x(), bare.y());
+    EXPECT_EQ(form.pointerImageAt(bare.x(), bare.y()), &picture.customPointer);
+}
+
 // A menu opened by a press takes that press's release: afterwards the window holds nothing and
 // the controls under the pointer get the mouse again.
 TEST_F(InputTest, AMenuOpenedByAPressLeavesNoHeldButton) {

@@ -206,6 +206,11 @@ TEST(AnimatedPictureHost, TheWindowShowsTheTooltipOfTheControlUnderThePointer) {
     };
     EXPECT_EQ(pointAt({30, 20}), "液相线");
     EXPECT_EQ(pointAt({90, 70}), "");
+    // No tip shows while a button is held: a drag over the control leaves it to the release.
+    QTest::mousePress(&window, Qt::LeftButton, {}, {90, 70});
+    EXPECT_EQ(pointAt({30, 20}), "");
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {30, 20});
+    EXPECT_EQ(window.toolTip().toStdString(), "液相线");
 }
 
 } // namespace
