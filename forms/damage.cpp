@@ -278,7 +278,7 @@ void addChangedArea(std::vector<QRect>& area, const ControlLook& before, const C
         }
     }
     if (before.shown) area.push_back(before.bounds);
-    if (now.shown) area.push_back(now.bounds);
+    if (now.shown && !(before.shown && before.bounds == now.bounds)) area.push_back(now.bounds);
 }
 
 QRegion ControlDamage::take(const std::vector<std::unique_ptr<Control>>& controls) {

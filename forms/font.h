@@ -14,7 +14,11 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec&) const = default;
+    // The size and style first: they tell most fonts apart without comparing names.
+    bool operator==(const FontSpec& other) const {
+        return points == other.points && bold == other.bold && italic == other.italic &&
+               underline == other.underline && name == other.name;
+    }
 };
 
 // The packaged family that stands in for a family of the descriptions.

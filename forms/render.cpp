@@ -551,6 +551,10 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
                 painter.drawRect(pixelsInside(inner));
         }
     };
+    const Qt::BrushStyle fillStyle = brushStyleOf(c.fillStyle);
+    const bool border = borderReaches(c, r, inner, w, radius, area);
+    // A shape with neither back nor fill whose border lies outside the area shows nothing there.
+    if (c.transparent && fillStyle == Qt::NoBrush && !border) return;
     const PenAndBrushKept kept(p);
     p.setBrushOrigin(0, 0);
     p.setBackgroundMode(Qt::TransparentMode);
@@ -560,12 +564,11 @@ void paintShape(QPainter& p, const Control& c, const QRect& area) {
         draw(p, false);
     }
     // A transparent fill draws nothing: its outline is not worth working out.
-    const QBrush fill(toQColor(c.fillColour), brushStyleOf(c.fillStyle));
-    if (fill.style() != Qt::NoBrush && !fillHatchAsLines(p, c, pixelsInside(inner), area)) {
-        p.setBrush(fill);
+    if (fillStyle != Qt::NoBrush && !fillHatchAsLines(p, c, pixelsInside(inner), area)) {
+        p.setBrush(QBrush(toQColor(c.fillColour), fillStyle));
         draw(p, false);
     }
-    if (borderReaches(c, r, inner, w, radius, area)) {
+    if (border) {
         p.setBrush(Qt::NoBrush);
         p.setPen(borderPen(c));
         draw(p, true);
