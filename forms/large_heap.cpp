@@ -10,7 +10,6 @@ namespace forms {
 
 namespace {
 
-constexpr std::uintptr_t largePage = largePageBytes;
 constexpr std::uintptr_t smallPage = 4096;
 constexpr int growthStep = 32 << 20;
 constexpr std::uintptr_t blockHeader = 2 * sizeof(std::size_t);
@@ -25,7 +24,7 @@ void* volatile shapingBlocks[2] = {};
 thread_local bool heapInLargePages = false;
 
 std::uintptr_t largePageAbove(std::uintptr_t address) {
-    return (address + largePage - 1) & ~(largePage - 1);
+    return (address + largePageBytes - 1) & ~(largePageBytes - 1);
 }
 
 std::uintptr_t heapEnd() {
@@ -53,7 +52,7 @@ void growHeapInLargePages() {
     shapingBlocks[0] = std::malloc(mallinfo2().fordblks + blockHeader);
     if (!shapingBlocks[0] || heapEnd() == oldEnd) return;
     const std::uintptr_t boundary = largePageAbove(heapTop() + smallPage);
-    const std::uintptr_t end = heapEnd() & ~(largePage - 1);
+    const std::uintptr_t end = heapEnd() & ~(largePageBytes - 1);
     if (end <= boundary) return;
     madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
     shapingBlocks[1] = std::malloc(boundary - heapTop() - blockHeader);

@@ -66,7 +66,6 @@ struct CaptionLayout {
         FontSpec font;
         QSize size;
         int settings = 0;
-        bool operator==(const Key&) const = default;
     };
     struct Piece {
         QPointF at;
