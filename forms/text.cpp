@@ -63,17 +63,30 @@ QFont resolvedFont(const QFont& font) {
 LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags)
     : box_(box), flags_(flags) {
     QList<QTextLayout::FormatRange> underlines;
-    layout_.setText(laidOutCharacters(text, flags, underlines));
+    const QString characters = laidOutCharacters(text, flags, underlines);
     // A painter takes what a font leaves unset from its device's font, the application's.
-    layout_.setFont(resolvedFont(font));
+    const QFont painted = resolvedFont(font);
+    // A number on one line is placed from its font's pairs of number glyphs, where it can be.
+    if (!(flags & Qt::TextWordWrap) && NumberGlyphs::isNumber(characters)) {
+        number_ = numberGlyphsOf(painted).place(characters);
+        if (number_) {
+            placeLines(QSizeF(number_->width, number_->height));
+            lineLefts_.push_back(placed(QSizeF(number_->advance, 0)).left());
+            return;
+        }
+    }
+
+    QTextLayout& layout = layout_.emplace();
+    layout.setText(characters);
+    layout.setFont(painted);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft); // each line is aligned below, as drawText does
-    layout_.setTextOption(option);
-    layout_.setCacheEnabled(true); // keeps the shaped glyphs for every later draw
-    layout_.setFormats(underlines);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true); // keeps the shaped glyphs for every later draw
+    layout.setFormats(underlines);
 
-    if (layout_.text().isEmpty()) {
+    if (characters.isEmpty()) {
         // An empty text draws nothing; its height is asked only if its bounds are (below).
         empty_ = true;
         return;
@@ -86,9 +99,9 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     // would load its engine for the common script too, with its own list of fallback faces,
     // where a Chinese text needs only the engine for Han.
     qreal leading = 0;
-    layout_.beginLayout();
+    layout.beginLayout();
     for (bool first = true;; first = false) {
-        QTextLine line = layout_.createLine();
+        QTextLine line = layout.createLine();
         if (!line.isValid()) break;
         line.setLineWidth(lineWidth);
         if (first)
@@ -101,13 +114,11 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
         // Lines below the box are not laid out, unless the text may spill out of it.
         if (!(flags & Qt::TextDontClip) && height >= box.height()) break;
     }
-    layout_.endLayout();
+    layout.endLayout();
 
-    bounds_ = placed(QSizeF(width, height));
-    clips_ = !(flags & Qt::TextDontClip) && !QRectF(QPointF(), box).contains(bounds_);
-
-    for (int i = 0; i < layout_.lineCount(); ++i)
-        lineLefts_.push_back(placed(QSizeF(layout_.lineAt(i).horizontalAdvance(), 0)).left());
+    placeLines(QSizeF(width, height));
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lineLefts_.push_back(placed(QSizeF(layout.lineAt(i).horizontalAdvance(), 0)).left());
 }
 
 QRectF LaidOutText::placed(QSizeF lines) const {
@@ -124,12 +135,18 @@ QRectF LaidOutText::placed(QSizeF lines) const {
     return QRectF(QPointF(left, top), lines);
 }
 
+void LaidOutText::placeLines(QSizeF lines) {
+    bounds_ = placed(lines);
+    clips_ = !(flags_ & Qt::TextDontClip) && !QRectF(QPointF(), box_).contains(bounds_);
+}
+
 QRectF LaidOutText::bounds() const {
-    return empty_ ? placed(QSizeF(0, QFontMetricsF(layout_.font()).height())) : bounds_;
+    return empty_ ? placed(QSizeF(0, QFontMetricsF(layout_->font()).height())) : bounds_;
 }
 
 qreal LaidOutText::firstLineAdvance() const {
-    return empty_ ? 0 : layout_.lineAt(0).horizontalAdvance();
+    if (number_) return number_->advance;
+    return empty_ ? 0 : layout_->lineAt(0).horizontalAdvance();
 }
 
 void LaidOutText::draw(QPainter& painter, QPointF topLeft) const {
@@ -138,10 +155,13 @@ void LaidOutText::draw(QPainter& painter, QPointF topLeft) const {
         painter.save();
         painter.setClipRect(QRectF(topLeft, box_), Qt::IntersectClip);
     }
-    for (int i = 0; i < layout_.lineCount(); ++i)
-        layout_.lineAt(i).draw(&painter,
-                               QPointF(topLeft.x() + lineLefts_[static_cast<std::size_t>(i)],
-                                       topLeft.y() + bounds_.top()));
+    if (number_)
+        painter.drawGlyphRun(QPointF(topLeft.x() + lineLefts_[0], topLeft.y() + bounds_.top()),
+                             number_->glyphs);
+    for (int i = 0; layout_ && i < layout_->lineCount(); ++i)
+        layout_->lineAt(i).draw(&painter,
+                                QPointF(topLeft.x() + lineLefts_[static_cast<std::size_t>(i)],
+                                        topLeft.y() + bounds_.top()));
     if (clips_) painter.restore();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/font.h"
+#include "forms/number_glyphs.h"
 
 #include <QFont>
 #include <QPoint>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ inline QString toQString(const std::string& text) {
 // A text as QPainter::drawText(rectangle, flags, text) shows it, shaped and broken into lines
 // once: drawing it again only draws its glyphs, at the same places and so in the same pixels.
 // It understands the flags the windows use: the horizontal and vertical alignments,
-// Qt::TextWordWrap, Qt::TextShowMnemonic and Qt::TextDontClip.
+// Qt::TextWordWrap, Qt::TextShowMnemonic and Qt::TextDontClip. A number on one line is placed
+// from the glyphs its font's numbers were shaped with before, once there are enough of them.
 class LaidOutText {
   public:
     LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags);
@@ -45,8 +48,11 @@ class LaidOutText {
   private:
     // Where lines of the given size stand in the box, as the alignment flags place them.
     QRectF placed(QSizeF lines) const;
+    // Places the lines, of the given size, in the box, and tells whether they reach out of it.
+    void placeLines(QSizeF lines);
 
-    QTextLayout layout_;
+    std::optional<QTextLayout> layout_; // the shaped text, unless it is a number placed
+    std::optional<PlacedNumber> number_;
     QSizeF box_;
     int flags_;
     QRectF bounds_;

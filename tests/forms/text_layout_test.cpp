@@ -61,6 +61,12 @@ TEST(LaidOutText, DrawsWhatDrawTextDraws) {
          {2, 2, 120, 40},
          top | Qt::TextWordWrap},
         {"", arial, {0, 0, 50, 20}, top},
+        // Numbers, placed from their fonts' pairs of glyphs: kerned, centred on a half pixel,
+        // cut off by a box too narrow.
+        {"1.16", timesBold, {16.5, 2.25, 41, 20}, Qt::AlignHCenter | top},
+        {"-0.011", song, {0, 0, 84, 16}, Qt::AlignRight | top},
+        {"1.2e-07", italic, {3, 3, 90, 20}, Qt::AlignLeft | top},
+        {"111.9", timesBold, {5, 5, 25, 12}, Qt::AlignHCenter | Qt::AlignVCenter},
         {"", song, {4, 4, 93, 23}, Qt::AlignCenter},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,66 @@
+// Numbers placed from what the shaper did with the pairs of their characters, without shaping
+// each number again.
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QStringView>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace forms {
+
+// A number laid out on one line: its glyphs, placed from the line's top left, how far they
+// advance, how wide they are (a last glyph leaning out past its advance widens them) and the
+// line's height.
+struct PlacedNumber {
+    QGlyphRun glyphs;
+    qreal advance = 0;
+    qreal width = 0;
+    qreal height = 0;
+};
+
+// The glyph of each character numbers are written with in a font, how far each moves the next
+// one on (its advance and the kerning of the pair), and how far the last one reaches and leans
+// out past that, all as the font's shaper placed them in one text that sets every character before
+// every character. A readout shows a number it never showed at every move of its slider, and
+// shaping a number costs several times drawing it. In the faces the windows use, a number's glyphs
+// stand where those pair distances put them, so a number is placed from them at the very places the
+// shaper would choose. A font whose shaper placed one pair at two distances in that text has
+// numbers that are not made of pairs: its numbers are shaped.
+class NumberGlyphs {
+  public:
+    // Whether the text is written only with the characters of numbers, as numberText writes them.
+    static bool isNumber(QStringView text);
+
+    // Shapes the text of every pair in the font (a painter's resolved font).
+    explicit NumberGlyphs(const QFont& font);
+
+    // The number placed, or nothing if the font's numbers are shaped.
+    std::optional<PlacedNumber> place(QStringView number) const;
+
+  private:
+    static constexpr std::size_t characterCount = 14; // "0123456789.-+e"
+
+    // Learns from a text of number characters as the shaper lays it out; false if the face,
+    // a glyph or a distance differs from what was learned before.
+    bool learnFrom(const QString& text, const QFont& font);
+
+    bool usable_ = false;
+    QRawFont face_; // the face the shaper drew with
+    // What was learned; NaN (and glyph 0) until it is.
+    qreal baseline_ = std::numeric_limits<qreal>::quiet_NaN();   // below the line's top
+    qreal lineHeight_ = std::numeric_limits<qreal>::quiet_NaN(); // ascent and descent
+    std::array<quint32, characterCount> glyph_{};
+    std::array<qreal, characterCount> lastReach_{};
+    std::array<qreal, characterCount> lastLean_{}; // how far the last glyph leans out
+    std::array<std::array<qreal, characterCount>, characterCount> next_{};
+};
+
+// The number glyphs of a font (a painter's resolved font), made the first time a number is laid
+// out in it and kept per thread, as Qt keeps fonts.
+const NumberGlyphs& numberGlyphsOf(const QFont& font);
+
+} // namespace forms
