@@ -12,8 +12,10 @@ namespace forms {
 
 namespace {
 
-// The characters numbers are written with: what numberText writes.
+// The characters numbers are written with: what numberText writes. Those of decimal numbers come
+// first.
 constexpr std::u16string_view numberCharacters = u"0123456789.-+e";
+constexpr std::u16string_view decimalCharacters = numberCharacters.substr(0, 11);
 
 // The character's place in numberCharacters, or -1.
 int numberCharacter(QChar c) {
@@ -37,13 +39,16 @@ bool learnOnce(quint32& learnedGlyph, quint32 glyph) {
     return learnedGlyph == glyph;
 }
 
-// Every character followed by every character ("000102…"): each pair stands side by side.
-QString everyPair() {
+// A text in which each pair of the characters stands side by side once: the Lyndon words of one
+// and two characters in order ("0", "01", "02" … "1", "12" …), the first character closing it.
+QString everyPairOnce(std::u16string_view characters) {
     QString text;
-    for (const char16_t first : numberCharacters)
-        for (const char16_t second : numberCharacters)
-            text.append(QChar(first)).append(QChar(second));
-    return text;
+    for (std::size_t first = 0; first < characters.size(); ++first) {
+        text += QChar(characters[first]);
+        for (std::size_t second = first + 1; second < characters.size(); ++second)
+            text.append(QChar(characters[first])).append(QChar(characters[second]));
+    }
+    return text + QChar(characters[0]);
 }
 
 } // namespace
@@ -55,22 +60,20 @@ bool NumberGlyphs::isNumber(QStringView text) {
     return true;
 }
 
-NumberGlyphs::NumberGlyphs(const QFont& font) {
+NumberGlyphs::NumberGlyphs(const QFont& font)
+    : font_(font),
+      // Lines and spacing that glyphs do not show are drawn by the shaped layout alone.
+      usable_(!font.underline() && !font.overline() && !font.strikeOut() &&
+              font.letterSpacing() == 0 && font.wordSpacing() == 0) {
     lastReach_.fill(notLearned);
     lastLean_.fill(notLearned);
     for (auto& row : next_)
         row.fill(notLearned);
-    // Lines and spacing that glyphs do not show are drawn by the shaped layout alone. The pairs
-    // come first, then each character alone for how far it reaches when it ends a number.
-    usable_ = !font.underline() && !font.overline() && !font.strikeOut() &&
-              font.letterSpacing() == 0 && font.wordSpacing() == 0 && learnFrom(everyPair(), font);
-    for (const char16_t c : numberCharacters)
-        usable_ = usable_ && learnFrom(QString(QChar(c)), font);
 }
 
-bool NumberGlyphs::learnFrom(const QString& text, const QFont& font) {
+bool NumberGlyphs::learnFrom(const QString& text) {
     // Laid out as a caption is: left to right, on one line from the top left.
-    QTextLayout layout(text, font);
+    QTextLayout layout(text, font_);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
@@ -105,7 +108,7 @@ bool NumberGlyphs::learnFrom(const QString& text, const QFont& font) {
     return true;
 }
 
-std::optional<PlacedNumber> NumberGlyphs::place(QStringView number) const {
+std::optional<PlacedNumber> NumberGlyphs::place(QStringView number) {
     if (!usable_ || !isNumber(number)) return {};
     const qsizetype count = number.size();
     QList<quint32> glyphs(count);
@@ -114,9 +117,20 @@ std::optional<PlacedNumber> NumberGlyphs::place(QStringView number) const {
     std::size_t c = 0;
     for (qsizetype i = 0; i < count; ++i) {
         c = indexOf(number[i]);
+        const bool last = i + 1 == count;
+        qreal& step = last ? lastReach_[c] : next_[c][indexOf(number[i + 1])];
+        // The first pair met brings the pairs of decimal numbers, in one text; any other pair, or
+        // a last character, met for the first time is shaped alone.
+        if (std::isnan(step) && !last && !decimalPairsLearned_) {
+            decimalPairsLearned_ = true;
+            usable_ = learnFrom(everyPairOnce(decimalCharacters));
+        }
+        if (usable_ && std::isnan(step))
+            usable_ = learnFrom(number.sliced(i, last ? 1 : 2).toString());
+        if (!usable_) return {};
         glyphs[i] = glyph_[c];
         positions[i] = QPointF(x, baseline_);
-        x += i + 1 < count ? next_[c][indexOf(number[i + 1])] : lastReach_[c];
+        x += step;
     }
     PlacedNumber placed{{}, x, x + lastLean_[c], lineHeight_};
     placed.glyphs.setRawFont(face_);
@@ -125,13 +139,13 @@ std::optional<PlacedNumber> NumberGlyphs::place(QStringView number) const {
     return placed;
 }
 
-const NumberGlyphs& numberGlyphsOf(const QFont& font) {
+NumberGlyphs& numberGlyphsOf(const QFont& font) {
     struct Made {
         QFont font;
         NumberGlyphs numbers;
     };
     thread_local std::deque<Made> made;
-    for (const Made& m : made)
+    for (Made& m : made)
         if (m.font == font && m.font.resolveMask() == font.resolveMask()) return m.numbers;
     return made.emplace_back(Made{font, NumberGlyphs(font)}).numbers;
 }

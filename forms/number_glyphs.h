@@ -24,31 +24,35 @@ struct PlacedNumber {
 
 // The glyph of each character numbers are written with in a font, how far each moves the next
 // one on (its advance and the kerning of the pair), and how far the last one reaches and leans
-// out past that, all as the font's shaper placed them in one text that sets every character before
-// every character. A readout shows a number it never showed at every move of its slider, and
-// shaping a number costs several times drawing it. In the faces the windows use, a number's glyphs
-// stand where those pair distances put them, so a number is placed from them at the very places the
-// shaper would choose. A font whose shaper placed one pair at two distances in that text has
-// numbers that are not made of pairs: its numbers are shaped.
+// out past that, all as the font's shaper placed them. A readout shows a number it never showed
+// at every move of its slider, and shaping a number costs several times drawing it. In the faces
+// the windows use, a number's glyphs stand where those pair distances put them, so a number is
+// placed from them at the very places the shaper would choose. What a number needs is learned
+// the first time a number needs it: the pairs of decimal numbers all at once, from one text that
+// sets each of them side by side; any other pair, and each last character, shaped alone. A font
+// whose shaper gives other than one glyph for each character, or a glyph or distance other than
+// it gave before, has its numbers shaped.
 class NumberGlyphs {
   public:
     // Whether the text is written only with the characters of numbers, as numberText writes them.
     static bool isNumber(QStringView text);
 
-    // Shapes the text of every pair in the font (a painter's resolved font).
+    // For numbers in the font (a painter's resolved font).
     explicit NumberGlyphs(const QFont& font);
 
     // The number placed, or nothing if the font's numbers are shaped.
-    std::optional<PlacedNumber> place(QStringView number) const;
+    std::optional<PlacedNumber> place(QStringView number);
 
   private:
     static constexpr std::size_t characterCount = 14; // "0123456789.-+e"
 
     // Learns from a text of number characters as the shaper lays it out; false if the face,
     // a glyph or a distance differs from what was learned before.
-    bool learnFrom(const QString& text, const QFont& font);
+    bool learnFrom(const QString& text);
 
-    bool usable_ = false;
+    QFont font_;
+    bool usable_;
+    bool decimalPairsLearned_ = false;
     QRawFont face_; // the face the shaper drew with
     // What was learned; NaN (and glyph 0) until it is.
     qreal baseline_ = std::numeric_limits<qreal>::quiet_NaN();   // below the line's top
@@ -59,8 +63,7 @@ class NumberGlyphs {
     std::array<std::array<qreal, characterCount>, characterCount> next_{};
 };
 
-// The number glyphs of a font (a painter's resolved font), made the first time a number is laid
-// out in it and kept per thread, as Qt keeps fonts.
-const NumberGlyphs& numberGlyphsOf(const QFont& font);
+// The number glyphs of a font (a painter's resolved font), kept per thread as Qt keeps fonts.
+NumberGlyphs& numberGlyphsOf(const QFont& font);
 
 } // namespace forms

@@ -79,7 +79,7 @@ TEST(NumberGlyphs, PlacesEveryNumberWhereTheShaperDoes) {
     const QStringList numbers = numbersToCheck();
     for (const FontSpec& spec : fonts) {
         const QFont font = paintedFont(spec);
-        const NumberGlyphs& glyphs = numberGlyphsOf(font);
+        NumberGlyphs& glyphs = numberGlyphsOf(font);
         for (const QString& number : numbers) {
             const std::optional<PlacedNumber> placed = glyphs.place(number);
             ASSERT_TRUE(placed) << number.toStdString() << " in " << spec.name;
