@@ -67,7 +67,7 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     // A painter takes what a font leaves unset from its device's font, the application's.
     const QFont painted = resolvedFont(font);
     // A number on one line is placed from its font's pairs of number glyphs, where it can be.
-    if (!(flags & Qt::TextWordWrap) && NumberGlyphs::isNumber(characters)) {
+    if (!(flags & Qt::TextWordWrap) && underlines.isEmpty() && NumberGlyphs::isNumber(characters)) {
         number_ = numberGlyphsOf(painted).place(characters);
         if (number_) {
             placeLines(QSizeF(number_->width, number_->height));

@@ -67,6 +67,7 @@ TEST(LaidOutText, DrawsWhatDrawTextDraws) {
         {"-0.011", song, {0, 0, 84, 16}, Qt::AlignRight | top},
         {"1.2e-07", italic, {3, 3, 90, 20}, Qt::AlignLeft | top},
         {"111.9", timesBold, {5, 5, 25, 12}, Qt::AlignHCenter | Qt::AlignVCenter},
+        {"&1", song, {4, 4, 20, 20}, Qt::AlignCenter | Qt::TextShowMnemonic}, // underlined
         {"", song, {4, 4, 93, 23}, Qt::AlignCenter},
     };
     for (const Case& c : cases) {
