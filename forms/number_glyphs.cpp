@@ -140,14 +140,11 @@ std::optional<PlacedNumber> NumberGlyphs::place(QStringView number) {
 }
 
 NumberGlyphs& numberGlyphsOf(const QFont& font) {
-    struct Made {
-        QFont font;
-        NumberGlyphs numbers;
-    };
-    thread_local std::deque<Made> made;
-    for (Made& m : made)
-        if (m.font == font && m.font.resolveMask() == font.resolveMask()) return m.numbers;
-    return made.emplace_back(Made{font, NumberGlyphs(font)}).numbers;
+    thread_local std::deque<NumberGlyphs> made;
+    for (NumberGlyphs& numbers : made)
+        if (numbers.font() == font && numbers.font().resolveMask() == font.resolveMask())
+            return numbers;
+    return made.emplace_back(font);
 }
 
 } // namespace forms

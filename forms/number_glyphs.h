@@ -43,6 +43,8 @@ class NumberGlyphs {
     // The number placed, or nothing if the font's numbers are shaped.
     std::optional<PlacedNumber> place(QStringView number);
 
+    const QFont& font() const { return font_; }
+
   private:
     static constexpr std::size_t characterCount = 14; // "0123456789.-+e"
 
