@@ -120,3 +120,41 @@ TEST(LaidOutText, FirstLineAdvanceIsTheMeasuredWidth) {
     }
     EXPECT_EQ(LaidOutText(QString(), QFont(), QSizeF(40, 20), Qt::AlignLeft).firstLineAdvance(), 0);
 }
+
+// On a screen of denser pixels the window is painted scaled: a number placed from its font's
+// glyph pairs still draws what drawText draws, as the shaped texts do.
+TEST(LaidOutText, DrawsWhatDrawTextDrawsOnDenserScreens) {
+    const FontSpec timesBold{.name = "Times New Roman", .points = 12, .bold = true};
+    const FontSpec song{.name = "宋体", .points = 9};
+    const Case cases[] = {
+        {"1.16", timesBold, {16.5, 2.25, 41, 20}, Qt::AlignHCenter | Qt::AlignTop},
+        {"-0.011", song, {0, 0, 84, 16}, Qt::AlignRight | Qt::AlignTop},
+        {"版本 1.0.40", song, {7, 3, 179, 23}, Qt::AlignHCenter | Qt::AlignTop},
+    };
+    for (const qreal ratio : {1.5, 2.0})
+        for (const Case& c : cases) {
+            const QFont font = toQFont(c.font);
+            const QString text = QString::fromUtf8(c.text);
+            const auto scaledCanvas = [ratio] {
+                QImage image(QSize(260, 90) * ratio, QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(QColor(212, 208, 200));
+                return image;
+            };
+            QImage expected = scaledCanvas();
+            {
+                QPainter p(&expected);
+                p.setFont(font);
+                p.setPen(QColor(0, 64, 0));
+                p.drawText(c.box, c.flags, text);
+            }
+            const LaidOutText layout(text, font, c.box.size(), c.flags);
+            QImage laidOut = scaledCanvas();
+            {
+                QPainter p(&laidOut);
+                p.setPen(QColor(0, 64, 0));
+                layout.draw(p, c.box.topLeft());
+            }
+            EXPECT_TRUE(laidOut == expected) << c.text << " at " << ratio;
+        }
+}
