@@ -27,7 +27,7 @@ inline QString toQString(const std::string& text) {
 // once: drawing it again only draws its glyphs, at the same places and so in the same pixels.
 // It understands the flags the windows use: the horizontal and vertical alignments,
 // Qt::TextWordWrap, Qt::TextShowMnemonic and Qt::TextDontClip. A number on one line is placed
-// from the glyphs its font's numbers were shaped with before, once there are enough of them.
+// from its font's number glyphs instead of being shaped.
 class LaidOutText {
   public:
     LaidOutText(const QString& text, const QFont& font, QSizeF box, int flags);
