@@ -4,7 +4,6 @@
 #include <QTextLine>
 #include <QTextOption>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <string_view>
 
@@ -137,14 +136,6 @@ std::optional<PlacedNumber> NumberGlyphs::place(QStringView number) {
     placed.glyphs.setGlyphIndexes(glyphs);
     placed.glyphs.setPositions(positions);
     return placed;
-}
-
-NumberGlyphs& numberGlyphsOf(const QFont& font) {
-    thread_local std::deque<NumberGlyphs> made;
-    for (NumberGlyphs& numbers : made)
-        if (numbers.font() == font && numbers.font().resolveMask() == font.resolveMask())
-            return numbers;
-    return made.emplace_back(font);
 }
 
 } // namespace forms

@@ -40,9 +40,10 @@ class NumberGlyphs {
     // For numbers in the font (a painter's resolved font).
     explicit NumberGlyphs(const QFont& font);
 
-    // The number placed, or nothing if the font's numbers are shaped.
+    // The number placed, or nothing if the text is no number or the font's numbers are shaped.
     std::optional<PlacedNumber> place(QStringView number);
 
+    // The font the numbers are in.
     const QFont& font() const { return font_; }
 
   private:
@@ -64,8 +65,5 @@ class NumberGlyphs {
     std::array<qreal, characterCount> lastLean_{}; // how far the last glyph leans out
     std::array<std::array<qreal, characterCount>, characterCount> next_{};
 };
-
-// The number glyphs of a font (a painter's resolved font), kept per thread as Qt keeps fonts.
-NumberGlyphs& numberGlyphsOf(const QFont& font);
 
 } // namespace forms

@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
+#include <deque>
 
 namespace forms {
 
@@ -42,20 +43,22 @@ QString laidOutCharacters(const QString& text, int flags,
     return result;
 }
 
-// The font as a painter draws it: what it leaves unset taken from the application's font. Each
-// is made once per thread (Qt keeps font engines per thread): a font resolved anew would look up
-// its font engine again, for every text laid out.
-QFont resolvedFont(const QFont& font) {
-    struct Resolved {
-        QFont font, application, resolved;
-    };
-    thread_local std::vector<Resolved> made;
+// A font as a painter draws it, what it leaves unset taken from the application's font, with the
+// number glyphs learned in it. Each is made once per thread (Qt keeps font engines per thread): a
+// font resolved anew would look up its font engine again, for every text laid out.
+struct PaintedFont {
+    QFont font, application;
+    NumberGlyphs numbers; // in the resolved font, which it holds
+};
+PaintedFont& paintedFont(const QFont& font) {
+    thread_local std::deque<PaintedFont> made;
     const QFont application = QGuiApplication::font();
-    for (const Resolved& r : made)
-        if (r.font == font && r.font.resolveMask() == font.resolveMask() &&
-            r.application == application)
-            return r.resolved;
-    return made.emplace_back(Resolved{font, application, font.resolve(application)}).resolved;
+    for (PaintedFont& painted : made)
+        if (painted.font == font && painted.font.resolveMask() == font.resolveMask() &&
+            painted.application == application)
+            return painted;
+    return made.emplace_back(
+        PaintedFont{font, application, NumberGlyphs(font.resolve(application))});
 }
 
 } // namespace
@@ -65,10 +68,10 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
     QList<QTextLayout::FormatRange> underlines;
     const QString characters = laidOutCharacters(text, flags, underlines);
     // A painter takes what a font leaves unset from its device's font, the application's.
-    const QFont painted = resolvedFont(font);
+    PaintedFont& painted = paintedFont(font);
     // A number on one line is placed from its font's pairs of number glyphs, where it can be.
-    if (!(flags & Qt::TextWordWrap) && underlines.isEmpty() && NumberGlyphs::isNumber(characters)) {
-        number_ = numberGlyphsOf(painted).place(characters);
+    if (!(flags & Qt::TextWordWrap) && underlines.isEmpty()) {
+        number_ = painted.numbers.place(characters);
         if (number_) {
             placeLines(QSizeF(number_->width, number_->height));
             lineLefts_.push_back(placed(QSizeF(number_->advance, 0)).left());
@@ -78,7 +81,7 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, QSizeF box, int
 
     QTextLayout& layout = layout_.emplace();
     layout.setText(characters);
-    layout.setFont(painted);
+    layout.setFont(painted.numbers.font());
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft); // each line is aligned below, as drawText does

@@ -79,7 +79,7 @@ TEST(NumberGlyphs, PlacesEveryNumberWhereTheShaperDoes) {
     const QStringList numbers = numbersToCheck();
     for (const FontSpec& spec : fonts) {
         const QFont font = paintedFont(spec);
-        NumberGlyphs& glyphs = numberGlyphsOf(font);
+        NumberGlyphs glyphs(font);
         for (const QString& number : numbers) {
             const std::optional<PlacedNumber> placed = glyphs.place(number);
             ASSERT_TRUE(placed) << number.toStdString() << " in " << spec.name;
@@ -101,11 +101,12 @@ TEST(NumberGlyphs, LeavesToTheShaperWhatGlyphsAloneDoNotShow) {
     underlined.setUnderline(true);
     QFont spaced = plain;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    EXPECT_FALSE(numberGlyphsOf(underlined).place(u"1.25"));
-    EXPECT_FALSE(numberGlyphsOf(spaced).place(u"1.25"));
+    EXPECT_FALSE(NumberGlyphs(underlined).place(u"1.25"));
+    EXPECT_FALSE(NumberGlyphs(spaced).place(u"1.25"));
+    NumberGlyphs plainGlyphs(plain);
     for (const char16_t* text : {u"", u"1.25 ", u"1,25", u"12 mA", u"1E5"}) {
         EXPECT_FALSE(NumberGlyphs::isNumber(text));
-        EXPECT_FALSE(numberGlyphsOf(plain).place(text));
+        EXPECT_FALSE(plainGlyphs.place(text));
     }
-    EXPECT_TRUE(numberGlyphsOf(plain).place(u"-1.5e-07"));
+    EXPECT_TRUE(plainGlyphs.place(u"-1.5e-07"));
 }
